@@ -1,0 +1,76 @@
+// The Cabrillo export: the header values that the operator confirms in the
+// header dialog and that persist in the settings file, the QSO lines
+// collected for the file, and the writer of the Cabrillo 3.0 log.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "log/qso_record.h"
+#include "platform/date_time.h"
+
+namespace sptdc {
+
+class Platform;
+
+class CCabrilloLog {
+ public:
+  explicit CCabrilloLog(Platform& platform) : platform_(platform) {}
+
+  // Loads the header values, shows the header dialog and, on OK, saves the
+  // answers and prepares them for the writer: returns 1. Otherwise returns 0
+  // and clears cabrilloRequested, so the run does not export.
+  int EditHeader(const std::string& stationCall, int& cabrilloRequested);
+
+  // Formats one QSO line of the log and appends it to QsoLines.
+  void AddQsoLine(const std::string& call, int frequencyKHz, const char* mode,
+                  const DateTime& time, const std::string& sentExchange,
+                  const std::string& receivedExchange);
+
+  // Writes FileBase + ".cbr" whole, or leaves an existing file as it was;
+  // returns "File produced: " or "File not produced: " with the file name.
+  std::string WriteCabrillo(int claimedScore, bool& produced);
+
+  // The export step of a score request: a QSO line for every stored record,
+  // the file, and the message box that names it.
+  void Export(const std::vector<CInfo>& qsos, int claimedScore);
+
+  std::string Callsign;
+  std::string Name;
+  std::string Address;
+  std::string Address_City;
+  std::string Address_St_Prov;
+  std::string Address_PostalCode;
+  std::string Address_Country;
+  std::string Claimed;
+  std::string Contest;
+  std::string Email;
+  std::string Club;
+  std::string SoapBox;
+  std::string Operators;
+  std::string Category;
+  std::string Category_Station;
+  std::string Category_Overlay;
+  std::string Category_Mode;
+  std::string Category_Band;
+  std::string Category_Assisted;
+  std::string Category_Transmitter;
+  std::string Category_Power;
+  std::string Location;
+  std::string FileBase;
+  std::vector<std::string> QsoLines;
+
+ private:
+  std::string Setting(const char* key, const std::string& fallback) const;
+  void SaveSetting(const char* key, const std::string& value) const;
+  std::string HostVersion() const;
+
+  Platform& platform_;
+};
+
+// The file base for a station callsign: every character that cannot stand in
+// a Windows file name becomes "_", blanks around it go, and an empty result
+// is "ZUTA".
+std::string CabrilloFileBase(const std::string& stationCall);
+
+}  // namespace sptdc
