@@ -1,6 +1,8 @@
 #include "host/contest_run.h"
 
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "plugin/rejection_report.h"
 
@@ -14,16 +16,19 @@ const char kEmpty[] = "";
 const SptdcDateTime kNoTime{0.0, SPTDC_TIME_VALID};
 
 // The bytes a file has gained past *size, which moves to its new end.
+// Nothing when the path is not a regular file (a folder has its name).
 std::string GrowthOf(const std::string& path, std::uint64_t* size) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return "";
   std::ifstream in(path, std::ios::binary);
   if (!in) return "";
   in.seekg(0, std::ios::end);
-  const std::uint64_t end = std::uint64_t(in.tellg());
-  if (end <= *size) return "";
-  std::string added(std::size_t(end - *size), '\0');
+  const std::streamoff end = in.tellg();
+  if (end < 0 || std::uint64_t(end) <= *size) return "";
+  std::string added(std::size_t(std::uint64_t(end) - *size), '\0');
   in.seekg(std::streamoff(*size));
   in.read(&added[0], std::streamsize(added.size()));
-  *size = end;
+  *size = std::uint64_t(end);
   return added;
 }
 
@@ -60,12 +65,14 @@ RunCounts PassLog(const EntryPoints& api, const RunSettings& settings, const std
   verdicts->clear();
   RunCounts counts;
   for (const QsoFields& q : qsos) {
+    // The plug-in's own dupe test, asked before the QSO joins the run.
+    const bool repeat = CheckCall(api, q.call, q.band, q.mode) == 0;
     const int stored = api.AddData0(
         q.myCall.c_str(), q.call.c_str(), &q.time, &kNoTime, &kNoTime, &kNoTime, 0, q.frequencyHz,
         q.mode.c_str(), q.sentRst.c_str(), q.receivedRst.c_str(), q.sentExchange.c_str(),
         q.receivedExchange.c_str(), kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty, kEmpty,
         kEmpty, 0, 0, 0, 0.0, 0.0, kEmpty, kEmpty, kEmpty, q.band.c_str(), kEmpty);
-    verdicts->push_back(VerdictOf(stored != 0, q.call, GrowthOf(report, &reportSize)));
+    verdicts->push_back(VerdictOf(stored != 0, repeat, q.call, GrowthOf(report, &reportSize)));
     ++counts.read;
     counts.kept.push_back(stored != 0);
     if (stored) {

@@ -35,8 +35,9 @@ struct RunCounts {
 
 // Starts the run with ResetStats0 (which shows the header dialog in an
 // export run) and hands every QSO to AddData0 in the order given. *verdicts
-// gets the plug-in's verdict on each, read from its result and the lines it
-// added to the rejection report in the current directory.
+// gets the plug-in's verdict on each, read from CheckCall0 before it, its
+// result and the lines it added to the rejection report in the current
+// directory.
 RunCounts PassLog(const EntryPoints& api, const RunSettings& settings, const std::vector<QsoFields>& qsos,
                   std::vector<QsoVerdict>* verdicts);
 

@@ -67,6 +67,10 @@ void SaySummary(const RunCounts& counts, const std::vector<QsoVerdict>& verdicts
   for (const auto& reason : tally.reasons) {
     std::fprintf(stderr, "sptdc-host:   %zu %s\n", reason.second, Printable(reason.first).c_str());
   }
+  if (tally.reportLinesMissing) {
+    Warn("the rejection report lacks the lines of " + std::to_string(tally.reportLinesMissing) +
+         " QSOs: it could not be written in full (is the disk full?)");
+  }
 }
 
 int WriteMap(const std::vector<QsoRow>& rows, const RunSettings& settings, const std::string& path) {
@@ -124,7 +128,8 @@ int Run(const HostOptions& options) {
     const std::string cabrilloPath = CurrentDirectory() + CabrilloFileBase(settings.stationCall) + ".cbr";
     const FileState cabrilloBefore = StateOf(cabrilloPath);
     const FileState settingsBefore = StateOf(kSettingsFile);
-    if (exporting && !MakeSettingsFolder(&error)) Warn(error);
+    const bool settingsFolder = exporting && MakeSettingsFolder(&error);
+    if (exporting && !settingsFolder) Warn(error);
     const RunCounts counts = PassLog(api, settings, qsos, &verdicts);
     if (exporting) {
       for (const std::string& warning : ExportWarnings(qsos, counts.kept, log.numbers)) Warn(warning);
@@ -136,7 +141,13 @@ int Run(const HostOptions& options) {
     std::fflush(stdout);
     SaySummary(counts, verdicts, CurrentDirectory() + RejectionReportOf(settings));
     if (!exporting) return kExitDone;
-    const bool confirmed = HeaderConfirmed(text, counts.stored, settingsBefore, StateOf(kSettingsFile));
+    const FileState settingsAfter = StateOf(kSettingsFile);
+    const bool confirmed = HeaderConfirmed(text, counts.stored, settingsBefore, settingsAfter);
+    // The plug-in says nothing when the settings cannot be saved.
+    if (confirmed && settingsFolder && settingsAfter == settingsBefore) {
+      Warn(std::string("the header answers could not be saved in ") + kSettingsFile +
+           "; this export used them all the same");
+    }
     const ExportOutcome outcome = JudgeExport(cabrilloPath, cabrilloBefore, StateOf(cabrilloPath), confirmed,
                                               HeaderFormReadsStandardInput());
     Say(outcome.line);

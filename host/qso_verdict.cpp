@@ -17,17 +17,18 @@ std::string MessageOf(const std::string& line) {
 
 }  // namespace
 
-QsoVerdict VerdictOf(bool stored, const std::string& call, const std::string& reportLines) {
+QsoVerdict VerdictOf(bool stored, bool repeat, const std::string& call, const std::string& reportLines) {
   QsoVerdict verdict;
   if (!stored) {
     verdict.kind = QsoVerdict::kRejected;
     verdict.reason = MessageOf(reportLines.substr(0, reportLines.find('\n')));
     if (verdict.reason.empty()) verdict.reason = "rejected (no report line)";
-  } else if (!reportLines.empty()) {
+  } else if (repeat) {
     verdict.kind = QsoVerdict::kDupe;
   } else if (call.empty()) {
     verdict.kind = QsoVerdict::kNoCall;
   }
+  verdict.reportLineMissing = (!stored || repeat) && reportLines.empty();
   return verdict;
 }
 
@@ -48,6 +49,7 @@ std::string VerdictText(const QsoVerdict& verdict) {
 VerdictCounts CountVerdicts(const std::vector<QsoVerdict>& verdicts) {
   VerdictCounts counts;
   for (const QsoVerdict& verdict : verdicts) {
+    if (verdict.reportLineMissing) ++counts.reportLinesMissing;
     switch (verdict.kind) {
       case QsoVerdict::kCounted:
         ++counts.counted;

@@ -91,9 +91,9 @@ int CCabrilloLog::EditHeader(const std::string& stationCall, int& cabrilloReques
   }
 
   SoapBox = ReplaceAll(ReplaceAll(SoapBox, "\r", "<CR>"), "\n", "<LF>");
-  for (const HeaderField* field : SavedFields()) {
-    env_.WriteSetting(kSettingsFile, kSettingsSection, field->key, this->*field->text);
-  }
+  std::vector<SettingEntry> answers;
+  for (const HeaderField* field : SavedFields()) answers.push_back({field->key, this->*field->text});
+  env_.WriteSettings(kSettingsFile, kSettingsSection, answers);
 
   // In the file each soapbox line is a line of its own after the tag.
   SoapBox = ReplaceAll(ReplaceAll(SoapBox, "<CR>", "\r\n" + FileTagPrefix(SoapBoxField())), "<LF>", "");

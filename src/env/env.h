@@ -19,6 +19,12 @@ struct FileVersion {
   std::uint16_t revision = 0;
 };
 
+// One value of the settings file and its key.
+struct SettingEntry {
+  std::string key;
+  std::string value;
+};
+
 class Env {
  public:
   virtual ~Env() = default;
@@ -27,10 +33,14 @@ class Env {
   // the file, the section or the key is missing.
   virtual std::string ReadSetting(const std::string& file, const std::string& section, const std::string& key,
                                   const std::string& fallback) = 0;
-  // Stores the value, creating the file, section and key as needed. A write
-  // that fails (a missing folder, a read-only file) changes nothing.
-  virtual void WriteSetting(const std::string& file, const std::string& section, const std::string& key,
-                            const std::string& value) = 0;
+  // Stores the values under their keys in section, creating the file, the
+  // section and the keys as needed. A write that fails (a missing folder, a
+  // read-only file, a full disk) changes nothing. Where the platform lets us
+  // (POSIX), all values go into the file in one replace, so the file holds
+  // either none or all of them, also after a crash; the Windows profile
+  // functions store one key at a time.
+  virtual void WriteSettings(const std::string& file, const std::string& section,
+                             const std::vector<SettingEntry>& entries) = 0;
 
   // The names of the executables ("*.exe") in the current directory, in the
   // order the platform lists them.

@@ -45,11 +45,14 @@ class FakePlatform : public Env, public Operator {
     return found == settings.end() ? fallback : found->second;
   }
 
-  void WriteSetting(const std::string& file, const std::string& section, const std::string& key,
-                    const std::string& value) override {
+  void WriteSettings(const std::string& file, const std::string& section,
+                     const std::vector<SettingEntry>& entries) override {
     settingFiles.push_back(file + "|" + section);
-    writes.emplace_back(key, value);
-    settings[key] = value;
+    ++settingSaves;
+    for (const SettingEntry& entry : entries) {
+      writes.emplace_back(entry.key, entry.value);
+      settings[entry.key] = entry.value;
+    }
   }
 
   std::vector<std::string> ExecutablesInCurrentDirectory() override { return executables; }
@@ -74,6 +77,7 @@ class FakePlatform : public Env, public Operator {
   std::vector<Cabrillo> dialogsShown;
   std::map<std::string, std::string> settings;
   std::vector<std::pair<std::string, std::string>> writes;
+  int settingSaves = 0;  // calls of WriteSettings
   std::vector<std::string> settingFiles;
   std::vector<std::string> executables;
   std::map<std::string, FileVersion> versions;

@@ -32,9 +32,9 @@ class PosixEnv final : public Env {
     return ReadIniValue(PosixPath(file), section, key, fallback);
   }
 
-  void WriteSetting(const std::string& file, const std::string& section, const std::string& key,
-                    const std::string& value) override {
-    WriteIniValue(PosixPath(file), section, key, value);
+  void WriteSettings(const std::string& file, const std::string& section,
+                     const std::vector<SettingEntry>& entries) override {
+    WriteIniValues(PosixPath(file), section, entries);
   }
 
   // Listed in name order, which a directory read does not give by itself.

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <utility>
 
 #include "env/posix/file_bytes.h"
 #include "env/posix/replace_file.h"
@@ -162,8 +163,8 @@ std::string ReadIniValue(const std::string& path, const std::string& section, co
   return FindIniValue(text, section, key, fallback);
 }
 
-bool WriteIniValue(const std::string& path, const std::string& section, const std::string& key,
-                   const std::string& value) {
+bool WriteIniValues(const std::string& path, const std::string& section,
+                    const std::vector<SettingEntry>& entries) {
   std::string text;
   struct stat status;
   if (::stat(path.c_str(), &status) == 0) {
@@ -171,8 +172,14 @@ bool WriteIniValue(const std::string& path, const std::string& section, const st
   } else if (errno != ENOENT) {
     return false;
   }
-  std::optional<std::string> updated = SetIniValue(text, section, key, value);
-  return updated && ReplaceFileContent(path, *updated);
+  std::size_t stored = 0;
+  for (const SettingEntry& entry : entries) {
+    std::optional<std::string> updated = SetIniValue(text, section, entry.key, entry.value);
+    if (!updated) continue;
+    text = std::move(*updated);
+    ++stored;
+  }
+  return stored > 0 && ReplaceFileContent(path, text) && stored == entries.size();
 }
 
 }  // namespace sptdc

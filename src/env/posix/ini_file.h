@@ -23,6 +23,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "env/env.h"
 
 namespace sptdc {
 
@@ -50,16 +53,18 @@ std::optional<std::string> SetIniValue(const std::string& text, const std::strin
 std::string ReadIniValue(const std::string& path, const std::string& section, const std::string& key,
                          const std::string& fallback);
 
-// SetIniValue on the file at path, creating the file when it is missing (but
-// not its folder). The new content replaces the file through a temporary
-// file beside it (ReplaceFileContent), so the file is at all times either
-// the old or the new one and keeps its permission bits. False, with the file
-// and the folder as they were, when the entry cannot be stored (see
-// SetIniValue), the folder is missing, the file is not a regular file, may
-// not be written (also without the owner's write permission), cannot be read
-// or is larger than 64 MiB, or the temporary file cannot be written or
-// renamed.
-bool WriteIniValue(const std::string& path, const std::string& section, const std::string& key,
-                   const std::string& value);
+// SetIniValue for each entry in turn on the file at path, creating the file
+// when it is missing (but not its folder). The new content replaces the file
+// in one step, through a temporary file beside it (ReplaceFileContent), so
+// the file is at all times either the old one or the one with every entry,
+// and keeps its permission bits. An entry that cannot be stored (see
+// SetIniValue) is left out and the others are stored. True when every entry
+// was stored. False, with the file and the folder as they were, when no
+// entry can be stored, the folder is missing, the file is not a regular
+// file, may not be written (also without the owner's write permission),
+// cannot be read or is larger than 64 MiB, or the temporary file cannot be
+// written or renamed.
+bool WriteIniValues(const std::string& path, const std::string& section,
+                    const std::vector<SettingEntry>& entries);
 
 }  // namespace sptdc

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "env/posix/write_all.h"
 #include "env/temporary_name.h"
 
 namespace sptdc {
@@ -20,15 +21,16 @@ bool MayReplace(const std::string& path, const struct stat& status) {
   return S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) != 0 && ::access(path.c_str(), W_OK) == 0;
 }
 
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<std::size_t>(n);
-  }
-  return true;
+// After the rename the folder holds the new entry; syncing the folder makes
+// that entry survive a power loss as well. The file is in place whether or
+// not this works, so its failure is not the replace's.
+void SyncFolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  (void)::fsync(fd);
+  ::close(fd);
 }
 
 }  // namespace
@@ -47,12 +49,19 @@ bool ReplaceFileContent(const std::string& path, const std::string& bytes) {
   }
   if (fd < 0) return false;
 
+  // The content reaches the disk before the name does, so after a crash the
+  // name holds either the old file or the whole new one.
   bool ok = WriteAll(fd, bytes);
   if (ok && exists) ok = ::fchmod(fd, status.st_mode & 07777) == 0;
+  if (ok) ok = ::fsync(fd) == 0;
   if (::close(fd) != 0) ok = false;
   if (ok) ok = std::rename(temporary.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temporary.c_str());
-  return ok;
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return false;
+  }
+  SyncFolderOf(path);
+  return true;
 }
 
 }  // namespace sptdc

@@ -3,26 +3,15 @@
 // functions, a file's content is replaced by MoveFileExA.
 #include <windows.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "env/env.h"
 #include "env/temporary_name.h"
+#include "env/win32/write_all.h"
 
 namespace sptdc {
 
 namespace {
-
-bool WriteAll(HANDLE file, const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
-    DWORD written = 0;
-    if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0) return false;
-    done += written;
-  }
-  return true;
-}
 
 class Win32Env final : public Env {
  public:
@@ -42,9 +31,14 @@ class Win32Env final : public Env {
     }
   }
 
-  void WriteSetting(const std::string& file, const std::string& section, const std::string& key,
-                    const std::string& value) override {
-    WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str());
+  // The profile functions rewrite the file for each key; the last call, with
+  // only the file named, flushes the system's cached copy of it to the disk.
+  void WriteSettings(const std::string& file, const std::string& section,
+                     const std::vector<SettingEntry>& entries) override {
+    for (const SettingEntry& entry : entries) {
+      WritePrivateProfileStringA(section.c_str(), entry.key.c_str(), entry.value.c_str(), file.c_str());
+    }
+    WritePrivateProfileStringA(nullptr, nullptr, nullptr, file.c_str());
   }
 
   std::vector<std::string> ExecutablesInCurrentDirectory() override {
@@ -102,7 +96,9 @@ class Win32Env final : public Env {
       }
     }
     if (file == INVALID_HANDLE_VALUE) return false;
-    bool ok = WriteAll(file, bytes);
+    // The content reaches the disk before the name does; the move itself
+    // is written through before MoveFileExA returns.
+    bool ok = WriteAll(file, bytes) && FlushFileBuffers(file);
     if (!CloseHandle(file)) ok = false;
     if (ok)
       ok = MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=

@@ -126,7 +126,7 @@ TEST_F(IniFileTest, WritesOnlyTheLinesItMust) {
   for (const WriteCase& c : cases) {
     std::filesystem::remove(kIni);
     if (c.before) testing::WriteFile(kIni, *c.before);
-    EXPECT_TRUE(WriteIniValue(kIni, c.section, c.key, c.value)) << c.what;
+    EXPECT_TRUE(WriteIniValues(kIni, c.section, {{c.key, c.value}})) << c.what;
     EXPECT_EQ(testing::ReadFile(kIni), c.after) << c.what;
   }
 }
@@ -146,7 +146,7 @@ TEST_F(IniFileTest, WrittenValuesReadBack) {
       {"Spaced", "  x  ", "x"},
       {"Quoted", "'x'", "x"},
   };
-  for (const auto& v : values) ASSERT_TRUE(WriteIniValue(kIni, "Settings", v.key, v.value));
+  for (const auto& v : values) ASSERT_TRUE(WriteIniValues(kIni, "Settings", {{v.key, v.value}}));
   for (const auto& v : values)
     EXPECT_EQ(ReadIniValue(kIni, "settings", v.key, kDefault), v.readBack) << v.key;
 }
@@ -164,25 +164,25 @@ TEST_F(IniFileTest, RefusesEntriesThatWouldNotReadBack) {
   const std::string before = "[S]\r\nName=Old\r\n";
   for (const auto& r : refused) {
     std::filesystem::remove(kIni);
-    EXPECT_FALSE(WriteIniValue(kIni, r.section, r.key, r.value)) << r.section << "/" << r.key;
+    EXPECT_FALSE(WriteIniValues(kIni, r.section, {{r.key, r.value}})) << r.section << "/" << r.key;
     EXPECT_FALSE(std::filesystem::exists(kIni)) << r.section << "/" << r.key;
     testing::WriteFile(kIni, before);
-    EXPECT_FALSE(WriteIniValue(kIni, r.section, r.key, r.value)) << r.section << "/" << r.key;
+    EXPECT_FALSE(WriteIniValues(kIni, r.section, {{r.key, r.value}})) << r.section << "/" << r.key;
     EXPECT_EQ(testing::ReadFile(kIni), before) << r.section << "/" << r.key;
   }
 }
 
 TEST_F(IniFileTest, FailedWriteLeavesEverythingAsItWas) {
-  EXPECT_FALSE(WriteIniValue("Plugins/SPTDC.ini", "Settings", "Name", "Joe"));
+  EXPECT_FALSE(WriteIniValues("Plugins/SPTDC.ini", "Settings", {{"Name", "Joe"}}));
   EXPECT_TRUE(FilesIn(".").empty());
 
   std::filesystem::create_directory("folder.ini");
-  EXPECT_FALSE(WriteIniValue("folder.ini", "Settings", "Name", "Joe"));
+  EXPECT_FALSE(WriteIniValues("folder.ini", "Settings", {{"Name", "Joe"}}));
 
   // A write-protected file stays as it is, also for root.
   testing::WriteFile(kIni, "[Settings]\r\nName=Old\r\n");
   ASSERT_EQ(::chmod(kIni, 0444), 0);
-  EXPECT_FALSE(WriteIniValue(kIni, "Settings", "Name", "Joe"));
+  EXPECT_FALSE(WriteIniValues(kIni, "Settings", {{"Name", "Joe"}}));
   EXPECT_EQ(testing::ReadFile(kIni), "[Settings]\r\nName=Old\r\n");
   EXPECT_EQ(FilesIn("."), (std::set<std::string>{kIni, "folder.ini"}));
 }
@@ -193,17 +193,26 @@ TEST_F(IniFileTest, ReplacesTheFileByRenameAndKeepsItsPermissions) {
   // A second name of the old file still shows the old content afterwards:
   // the new content went to a new file, not into the old one.
   ASSERT_EQ(::link(kIni, "old.ini"), 0);
-  ASSERT_TRUE(WriteIniValue(kIni, "Settings", "Name", "New"));
+  ASSERT_TRUE(WriteIniValues(kIni, "Settings", {{"Name", "New"}}));
   EXPECT_EQ(testing::ReadFile(kIni), "[Settings]\r\nName=New\r\n");
   EXPECT_EQ(testing::ReadFile("old.ini"), "[Settings]\r\nName=Old\r\n");
   EXPECT_EQ(FilesIn("."), (std::set<std::string>{kIni, "old.ini"}));
   // A file of the old temporary name is the operator's: it stays as it was.
   testing::WriteFile(kIni + ".tmp"s, "mine");
-  ASSERT_TRUE(WriteIniValue(kIni, "Settings", "Name", "Newer"));
+  ASSERT_TRUE(WriteIniValues(kIni, "Settings", {{"Name", "Newer"}}));
   EXPECT_EQ(testing::ReadFile(kIni + ".tmp"s), "mine");
   struct stat status;
   ASSERT_EQ(::stat(kIni, &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+TEST_F(IniFileTest, SeveralValuesAreStoredTogetherAndAnUnstorableOneIsLeftOut) {
+  testing::WriteFile(kIni, "[Settings]\r\nName=Old\r\n");
+  ASSERT_EQ(::link(kIni, "old.ini"), 0);
+  EXPECT_FALSE(WriteIniValues(kIni, "Settings", {{"Name", "New"}, {"Club", "two\nlines"}, {"Email", "a@b"}}));
+  EXPECT_EQ(testing::ReadFile(kIni), "[Settings]\r\nName=New\r\nEmail=a@b\r\n");
+  EXPECT_EQ(testing::ReadFile("old.ini"), "[Settings]\r\nName=Old\r\n");
+  EXPECT_EQ(FilesIn("."), (std::set<std::string>{kIni, "old.ini"}));
 }
 
 TEST_F(IniFileTest, HugeAndGarbageFilesAreReadAndKept) {
@@ -222,7 +231,7 @@ TEST_F(IniFileTest, HugeAndGarbageFilesAreReadAndKept) {
   for (char& c : garbage) c = static_cast<char>(random());
   testing::WriteFile(kIni, garbage);
   EXPECT_EQ(ReadIniValue(kIni, "Settings", "Name", kDefault), kDefault);
-  ASSERT_TRUE(WriteIniValue(kIni, "Settings", "Name", "Joe"));
+  ASSERT_TRUE(WriteIniValues(kIni, "Settings", {{"Name", "Joe"}}));
   const std::string lineEnd = garbage.back() == '\n' ? "" : "\r\n";
   EXPECT_EQ(testing::ReadFile(kIni), garbage + lineEnd + "[Settings]\r\nName=Joe\r\n");
 }
