@@ -10,35 +10,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "env/output_file.h"
-#include "support/temp_dir.h"
 #include "synthetic_log.h"
 
 namespace sptdc::bench {
 namespace {
 
-// The generated logs, written once each into a folder of their own.
-struct LogFiles {
-  testing::TempDir dir;
-  std::map<int, std::string> paths;
-};
-
-const std::string& LogFile(int count) {
-  static LogFiles files;
-  std::string& path = files.paths[count];
-  if (path.empty()) {
-    path = (files.dir.path() / ("log" + std::to_string(count) + ".adi")).string();
-    testing::WriteFile(path, SyntheticLog(count, SyntheticLog::kWithDupesAndRejects).Adif());
-  }
-  return path;
-}
-
 void HostScore(benchmark::State& state) {
-  const std::string& log = LogFile(static_cast<int>(state.range(0)));
+  const std::string& log = SyntheticLogFile(static_cast<int>(state.range(0)));
   const std::string folder = log + ".run";
   std::filesystem::create_directory(folder);
   const std::string command =
@@ -50,7 +32,7 @@ void HostScore(benchmark::State& state) {
 BENCHMARK(HostScore)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void LimitReadLog(benchmark::State& state) {
-  const std::string& log = LogFile(static_cast<int>(state.range(0)));
+  const std::string& log = SyntheticLogFile(static_cast<int>(state.range(0)));
   std::vector<char> bytes(std::filesystem::file_size(log));
   for (auto _ : state) {
     std::FILE* file = std::fopen(log.c_str(), "rb");
@@ -61,7 +43,7 @@ void LimitReadLog(benchmark::State& state) {
 BENCHMARK(LimitReadLog)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void LimitReportAppends(benchmark::State& state) {
-  const std::string report = LogFile(static_cast<int>(state.range(0))) + ".report";
+  const std::string report = SyntheticLogFile(static_cast<int>(state.range(0))) + ".report";
   const std::string line =
       "QSO:  1830  CW  2008-12-27 2100  PA3ABC  599  JO21  DL1ABC  579  JO22   DUPE !!!\r\n";
   for (auto _ : state) {

@@ -1,7 +1,9 @@
 #include "synthetic_log.h"
 
 #include <cstdio>
+#include <map>
 
+#include "support/temp_dir.h"
 #include "util/date_time.h"
 
 namespace sptdc::bench {
@@ -68,6 +70,26 @@ std::string SyntheticLog::Adif() const {
 const char* SyntheticLog::Keep(std::string text) {
   texts_.push_back(std::move(text));
   return texts_.back().c_str();
+}
+
+namespace {
+
+// The generated logs, written once each into a folder of their own.
+struct LogFiles {
+  testing::TempDir dir;
+  std::map<int, std::string> paths;
+};
+
+}  // namespace
+
+const std::string& SyntheticLogFile(int count) {
+  static LogFiles files;
+  std::string& path = files.paths[count];
+  if (path.empty()) {
+    path = (files.dir.path() / ("log" + std::to_string(count) + ".adi")).string();
+    testing::WriteFile(path, SyntheticLog(count, SyntheticLog::kWithDupesAndRejects).Adif());
+  }
+  return path;
 }
 
 }  // namespace sptdc::bench

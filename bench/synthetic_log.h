@@ -36,4 +36,9 @@ class SyntheticLog {
   std::vector<testing::HostQso> qsos_;
 };
 
+// The path of an ADI file of SyntheticLog(count, kWithDupesAndRejects),
+// written once per count into a temporary folder that lasts as long as the
+// process.
+const std::string& SyntheticLogFile(int count);
+
 }  // namespace sptdc::bench

@@ -1,5 +1,5 @@
 // A whole export of sptdc-host, with the plug-in's file operations failing
-// or the process dying at each step in turn (fault_shim.c numbers the
+// or the process dying at each step in turn (support/fault_shim.c numbers the
 // steps). What an operator must be able to rely on afterwards: the Cabrillo
 // log and the settings file are each the old or the new file, complete; the
 // rejection report holds whole lines; no temporary file is left behind by a

@@ -1,4 +1,4 @@
-// sptdc-host as a child process under the fault shim (fault_shim.c), for
+// sptdc-host as a child process under the fault shim (support/fault_shim.c), for
 // fault_injection_tests: one whole export in a folder of its own, with the
 // shim's trace of the file operations it counted.
 #pragma once
