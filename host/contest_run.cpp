@@ -15,20 +15,19 @@ namespace {
 const char kEmpty[] = "";
 const SptdcDateTime kNoTime{0.0, SPTDC_TIME_VALID};
 
-// The bytes a file has gained past *size, which moves to its new end.
-// Nothing when the path is not a regular file (a folder has its name).
+// The bytes a file has gained past *size, which moves past them. Nothing
+// when the path is not a regular file (a folder has its name). Most QSOs add
+// nothing, so the file is opened only when its size has grown.
 std::string GrowthOf(const std::string& path, std::uint64_t* size) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return "";
+  const std::uintmax_t end = std::filesystem::file_size(path, error);
+  if (error || end <= *size) return "";
   std::ifstream in(path, std::ios::binary);
-  if (!in) return "";
-  in.seekg(0, std::ios::end);
-  const std::streamoff end = in.tellg();
-  if (end < 0 || std::uint64_t(end) <= *size) return "";
-  std::string added(std::size_t(std::uint64_t(end) - *size), '\0');
-  in.seekg(std::streamoff(*size));
+  if (!in.seekg(std::streamoff(*size))) return "";
+  std::string added(std::size_t(end - *size), '\0');
   in.read(&added[0], std::streamsize(added.size()));
-  *size = std::uint64_t(end);
+  added.resize(std::size_t(in.gcount()));
+  *size += added.size();
   return added;
 }
 
