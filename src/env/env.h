@@ -34,11 +34,10 @@ class Env {
   virtual std::string ReadSetting(const std::string& file, const std::string& section, const std::string& key,
                                   const std::string& fallback) = 0;
   // Stores the values under their keys in section, creating the file, the
-  // section and the keys as needed. A write that fails (a missing folder, a
-  // read-only file, a full disk) changes nothing. Where the platform lets us
-  // (POSIX), all values go into the file in one replace, so the file holds
-  // either none or all of them, also after a crash; the Windows profile
-  // functions store one key at a time.
+  // section and the keys as needed. Where the platform lets us (POSIX), all
+  // values go into the file in one replace, so a write that fails (a missing
+  // folder, a read-only file, a full disk) or a crash changes nothing; the
+  // Windows profile functions store one key at a time and promise no more.
   virtual void WriteSettings(const std::string& file, const std::string& section,
                              const std::vector<SettingEntry>& entries) = 0;
 

@@ -161,20 +161,15 @@ static int counts_open(int flags) {
 
 static int takes_mode(int flags) { return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE; }
 
-/* dirfd is AT_FDCWD for open and open64. */
-static int counted_open(const char* call, int at, int dirfd, const char* path, int flags, mode_t mode) {
-  int fd;
-  if (!counts_open(flags)) {
-    if (!at) return (strcmp(call, "open") == 0 ? real_open : real_open64)(path, flags, mode);
-    return (strcmp(call, "openat") == 0 ? real_openat : real_openat64)(dirfd, path, flags, mode);
-  }
+/* One of the four opens: plain (open, open64) when at is NULL, else at
+ * (openat, openat64) with dirfd. */
+static int counted_open(const char* call, int (*plain)(const char*, int, ...),
+                        int (*at)(int, const char*, int, ...), int dirfd, const char* path, int flags,
+                        mode_t mode) {
+  if (!counts_open(flags)) return at ? at(dirfd, path, flags, mode) : plain(path, flags, mode);
   long step = ++steps;
   if (failing_now(step)) return (int)finish(step, call, path, NULL, -1, ENOSPC);
-  if (!at) {
-    fd = (strcmp(call, "open") == 0 ? real_open : real_open64)(path, flags, mode);
-  } else {
-    fd = (strcmp(call, "openat") == 0 ? real_openat : real_openat64)(dirfd, path, flags, mode);
-  }
+  int fd = at ? at(dirfd, path, flags, mode) : plain(path, flags, mode);
   int error = errno;
   if (fd >= 0) track(fd, path);
   return (int)finish(step, call, path, NULL, fd, error);
@@ -194,28 +189,28 @@ EXPORT int open(const char* path, int flags, ...) {
   mode_t mode = 0;
   MODE_ARGUMENT(flags, mode);
   init();
-  return counted_open("open", 0, AT_FDCWD, path, flags, mode);
+  return counted_open("open", real_open, NULL, AT_FDCWD, path, flags, mode);
 }
 
 EXPORT int open64(const char* path, int flags, ...) {
   mode_t mode = 0;
   MODE_ARGUMENT(flags, mode);
   init();
-  return counted_open("open64", 0, AT_FDCWD, path, flags, mode);
+  return counted_open("open64", real_open64, NULL, AT_FDCWD, path, flags, mode);
 }
 
 EXPORT int openat(int dirfd, const char* path, int flags, ...) {
   mode_t mode = 0;
   MODE_ARGUMENT(flags, mode);
   init();
-  return counted_open("openat", 1, dirfd, path, flags, mode);
+  return counted_open("openat", NULL, real_openat, dirfd, path, flags, mode);
 }
 
 EXPORT int openat64(int dirfd, const char* path, int flags, ...) {
   mode_t mode = 0;
   MODE_ARGUMENT(flags, mode);
   init();
-  return counted_open("openat64", 1, dirfd, path, flags, mode);
+  return counted_open("openat64", NULL, real_openat64, dirfd, path, flags, mode);
 }
 
 EXPORT ssize_t write(int fd, const void* bytes, size_t n) {
