@@ -45,17 +45,11 @@ std::unique_ptr<LoadedPlugin> LoadedPlugin::Load(const std::string& path, std::s
   plugin->library_ = library;
   EntryPoints& api = plugin->api_;
   std::string missing;
-  // The names as the logging program resolves them, in the header's order.
-  const bool complete = Resolve(library, "AddData0", &api.AddData0, &missing) &&
-                        Resolve(library, "RemoveData0", &api.RemoveData0, &missing) &&
-                        Resolve(library, "CheckCall0", &api.CheckCall0, &missing) &&
-                        Resolve(library, "IsValidExchg0", &api.IsValidExchg0, &missing) &&
-                        Resolve(library, "GetExchgCount0", &api.GetExchgCount0, &missing) &&
-                        Resolve(library, "GetNumberOfSets", &api.GetNumberOfSets, &missing) &&
-                        Resolve(library, "GetSetName", &api.GetSetName, &missing) &&
-                        Resolve(library, "GetResult0", &api.GetResult0, &missing) &&
-                        Resolve(library, "ResetStats0", &api.ResetStats0, &missing) &&
-                        Resolve(library, "SetupSet0", &api.SetupSet0, &missing);
+  // The names as the logging program resolves them, in the header's order;
+  // the first one missing is named.
+#define SPTDC_RESOLVE(name) &&Resolve(library, #name, &api.name, &missing)
+  const bool complete = true SPTDC_FOR_EACH_ENTRY_POINT(SPTDC_RESOLVE);
+#undef SPTDC_RESOLVE
   if (!complete) {
     *error = "the plug-in " + path + " has no export \"" + missing + "\"";
     return nullptr;

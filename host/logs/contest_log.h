@@ -24,6 +24,9 @@ struct QsoTime {
 
   // Seconds since 1 January of year 1; for kValid only.
   std::int64_t Seconds() const;
+  // The plug-in's date-time value: valid, or null when missing, or invalid
+  // when unreadable.
+  DateTime AsDateTime() const;
 };
 
 // One QSO line of the log. Texts are trimmed of blanks; calls and modes in
@@ -55,10 +58,10 @@ struct ContestLog {
   LogFormat format = LogFormat::kUnknown;
   // Cabrillo CALLSIGN:, else the own call of the first QSO in time order.
   std::string ownCall;
-  std::string ownLocator;         // Cabrillo GRID-LOCATOR:, else empty
-  std::string power;              // Cabrillo CATEGORY-POWER: in upper case, else empty
-  std::vector<HeaderTag> header;  // every Cabrillo header line but QSO:, in file order
-  std::vector<LogQso> qsos;       // in time order; those without a readable time last, in log order
+  std::string ownLocator;             // Cabrillo GRID-LOCATOR:, else empty
+  std::string power;                  // Cabrillo CATEGORY-POWER: in upper case, else empty
+  std::vector<HeaderTag> header;      // every Cabrillo header line but QSO:, in file order
+  std::vector<LogQso> qsos;           // in time order; those without a readable time last, in log order
   std::vector<std::string> warnings;  // what was left out or moved while reading
 
   // The value of the first header line with this tag; null when absent.

@@ -46,6 +46,12 @@ class CCabrilloLog : public HeaderTexts {
   Operator& operator_;
 };
 
+// Where an export saves the header answers: the file in a folder of the
+// current directory, which the plug-in does not create itself. Windows
+// separators: the POSIX environment reads them as "/".
+extern const char kSettingsFolder[];
+extern const char kSettingsFile[];
+
 // The file base for a station callsign: every character that cannot stand in
 // a Windows file name becomes "_", blanks around it go, and an empty result
 // is "ZUTA".

@@ -14,8 +14,6 @@ namespace sptdc {
 
 namespace {
 
-// Windows separators: the POSIX environment reads them as "/".
-const char kSettingsFile[] = "Plugins\\SPTDC.ini";
 const char kSettingsSection[] = "Settings";
 
 // Characters that Windows does not allow in a file name, besides the slashes.
@@ -42,6 +40,9 @@ const HeaderField& SoapBoxField() {
 }
 
 }  // namespace
+
+const char kSettingsFolder[] = "Plugins";
+const char kSettingsFile[] = "Plugins\\SPTDC.ini";
 
 std::string CabrilloFileBase(const std::string& stationCall) {
   std::string base = ReplaceAll(ReplaceAll(stationCall, "/", "_"), "\\", "_");

@@ -9,8 +9,17 @@
 // cleared; elsewhere the whole environment).
 #pragma once
 
-#ifndef _WIN32
+// The caller's state as saved: the control word on Windows, where only it is
+// given back; elsewhere the whole environment, as the C runtime saves it.
+#ifdef _WIN32
+namespace sptdc {
+using SavedFloatState = unsigned int;
+}  // namespace sptdc
+#else
 #include <cfenv>
+namespace sptdc {
+using SavedFloatState = std::fenv_t;
+}  // namespace sptdc
 #endif
 
 namespace sptdc {
@@ -23,13 +32,7 @@ class ScopedFloatEnvironment {
   ScopedFloatEnvironment& operator=(const ScopedFloatEnvironment&) = delete;
 
  private:
-  // The caller's environment: an fenv_t where the C runtime saves and
-  // restores it whole, the control word on Windows.
-#ifdef _WIN32
-  unsigned int callerControls_ = 0;
-#else
-  std::fenv_t caller_;
-#endif
+  SavedFloatState caller_{};
 };
 
 }  // namespace sptdc

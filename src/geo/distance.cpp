@@ -34,8 +34,8 @@ double LocatorDistance(const std::string& a, const std::string& b) {
 
 int QsoPoints(double distanceKm) {
   // Written so that NaN, which compares false, takes the 1-point branch.
-  if (!(distanceKm >= 500.0)) return 1;
-  return static_cast<int>(distanceKm / 500.0 + 1.0);
+  if (!(distanceKm >= kPointsStepKm)) return 1;
+  return static_cast<int>(distanceKm / kPointsStepKm + 1.0);
 }
 
 }  // namespace sptdc

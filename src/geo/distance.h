@@ -16,8 +16,11 @@ double GreatCircleDistance(double longitude1, double latitude1, double longitude
 // up), -1.0 when either has no centre, NaN when the formula has no value.
 double LocatorDistance(const std::string& a, const std::string& b);
 
-// Points for a locator distance: one per started 500 km; 1 for anything
-// below 500 km, for -1 and for NaN.
+// The contest's points step: a QSO earns one point per started step.
+inline constexpr double kPointsStepKm = 500.0;
+
+// Points for a locator distance: one per started kPointsStepKm; 1 for
+// anything below one step, for -1 and for NaN.
 int QsoPoints(double distanceKm);
 
 }  // namespace sptdc

@@ -21,4 +21,8 @@ struct CInfo {
   DateTime m_time;                  // day 0, valid, until filled
 };
 
+// Whether a stored QSO adds to the score: a dupe does not, nor a QSO stored
+// without a call.
+inline bool CountsForScore(const std::string& call, bool dupe) { return !call.empty() && !dupe; }
+
 }  // namespace sptdc

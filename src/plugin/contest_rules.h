@@ -7,6 +7,10 @@
 
 namespace sptdc {
 
+// The contest's one band and one mode, as a logging program writes them.
+inline constexpr char kContestBand[] = "160m";
+inline constexpr char kContestMode[] = "CW";
+
 class CContestRules {
  public:
   CContestRules(const char* const* table, int count);

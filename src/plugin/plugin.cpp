@@ -10,8 +10,8 @@ namespace sptdc {
 
 namespace {
 
-const char* const kModes[] = {"CW"};
-const char* const kBands[] = {"160m"};
+const char* const kModes[] = {kContestMode};
+const char* const kBands[] = {kContestBand};
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "log/qso_log.h"
 #include "log/qso_record.h"
 #include "plugin/contest_rules.h"
+#include "plugin/qso_input.h"
 #include "plugin/run_state.h"
 #include "util/date_time.h"
 
@@ -24,20 +25,6 @@ namespace sptdc {
 
 class Env;
 class Operator;
-
-// The fields of a QSO that AddData reads.
-struct QsoInput {
-  std::string myCall;
-  std::string call;
-  DateTime time;
-  std::uint32_t frequencyHz = 0;
-  std::string mode;
-  std::string sentRst;
-  std::string receivedRst;
-  std::string sentExchange;
-  std::string receivedExchange;
-  std::string band;
-};
 
 class Plugin {
  public:

@@ -42,4 +42,8 @@ std::string RateTally::Block(int lastQsoPoints) const {
       hourQsos_, tenMinuteQsos_ * 6, hourPoints_, tenMinutePoints_ * 6, lastQsoPoints);
 }
 
+bool HasRateBlock(const std::string& scoreText) {
+  return scoreText.find("\nHourly (10min) QSO rate:") != std::string::npos;
+}
+
 }  // namespace sptdc

@@ -30,4 +30,8 @@ class RateTally {
   int tenMinutePoints_ = 0;
 };
 
+// Whether a score text holds the rate block (with either line end): an
+// export run whose header was confirmed shows none.
+bool HasRateBlock(const std::string& scoreText);
+
 }  // namespace sptdc

@@ -8,4 +8,16 @@ std::string UpperAscii(const std::string& text) {
   return upper;
 }
 
+std::string TrimBlanks(const std::string& text) {
+  std::size_t begin = 0;
+  std::size_t end = text.size();
+  while (begin < end && IsBlank(text[begin])) ++begin;
+  while (end > begin && IsBlank(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+
+std::size_t ByteOrderMarkLength(const std::string& text) {
+  return text.compare(0, 3, kByteOrderMark) == 0 ? 3 : 0;
+}
+
 }  // namespace sptdc

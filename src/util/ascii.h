@@ -18,4 +18,12 @@ inline bool IsAsciiWhiteSpace(char c) {
 inline char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 std::string UpperAscii(const std::string& text);
 
+// The text without blanks at either end.
+std::string TrimBlanks(const std::string& text);
+
+// The UTF-8 byte order mark that some programs put before a text, and its
+// length at the start of text: 3 or 0.
+inline constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+std::size_t ByteOrderMarkLength(const std::string& text);
+
 }  // namespace sptdc

@@ -20,7 +20,7 @@ constexpr unsigned int kControls = _MCW_RC | _MCW_EM | _MCW_DN;
 }  // namespace
 
 ScopedFloatEnvironment::ScopedFloatEnvironment() {
-  _controlfp_s(&callerControls_, 0, 0);
+  _controlfp_s(&caller_, 0, 0);
   unsigned int unused;
   _controlfp_s(&unused, kComputing, kControls);
 }
@@ -30,7 +30,7 @@ ScopedFloatEnvironment::ScopedFloatEnvironment() {
 ScopedFloatEnvironment::~ScopedFloatEnvironment() {
   _clearfp();
   unsigned int unused;
-  _controlfp_s(&unused, callerControls_, kControls);
+  _controlfp_s(&unused, caller_, kControls);
 }
 
 }  // namespace sptdc

@@ -1,0 +1,33 @@
+#include "host/cli/log_input.h"
+
+#include "host/cli/messages.h"
+#include "host/logs/log_file.h"
+#include "host/logs/log_warnings.h"
+#include "host/logs/normal_forms.h"
+#include "host/run/qso_inputs.h"
+#include "host/run/scratch_folder.h"
+
+namespace sptdc::host {
+
+bool ReadLogInput(const HostOptions& options, LogInput* input, std::string* error) {
+  if (!ReadLogFile(options.logPath, &input->log, error)) return false;
+  for (const std::string& warning : input->log.warnings) Warn(warning);
+  input->settings = MakeRunSettings(NormalCall(options.station), options.hasDate ? &options.date : nullptr,
+                                    input->log, options.command == Command::kExport);
+  input->qsos = QsoInputsOf(input->log.qsos, input->settings.stationCall);
+  for (const std::string& warning : LogWarnings(input->log.qsos, input->settings.stationCall)) Warn(warning);
+  return true;
+}
+
+bool VerdictsWithoutFiles(const EntryPoints& api, const LogInput& input, std::vector<QsoVerdict>* verdicts,
+                          std::string* error) {
+  const ScratchFolder scratch;
+  if (!scratch.ok()) {
+    *error = scratch.error();
+    return false;
+  }
+  PassLog(api, input.settings, input.qsos, verdicts);
+  return true;
+}
+
+}  // namespace sptdc::host

@@ -1,0 +1,140 @@
+#include "host/cli/options.h"
+
+#include <algorithm>
+
+#include "host/logs/adif_date.h"
+
+namespace sptdc::host {
+
+namespace {
+
+struct CommandWord {
+  const char* word;
+  Command command;
+  std::size_t operands;  // the arguments that follow the command word
+};
+
+const CommandWord kCommands[] = {
+    {"score", Command::kScore, 1}, {"export", Command::kExport, 1}, {"check", Command::kCheck, 2},
+    {"list", Command::kList, 1},   {"map", Command::kMap, 1},       {"grid", Command::kGrid, 1},
+    {"help", Command::kHelp, 0},
+};
+
+// The options that take a value, and where it goes (--date is read apart).
+struct ValueOption {
+  const char* name;
+  std::string HostOptions::*value;
+};
+
+const ValueOption kValueOptions[] = {
+    {"--plugin", &HostOptions::pluginPath}, {"--station", &HostOptions::station},
+    {"--band", &HostOptions::band},         {"--mode", &HostOptions::mode},
+    {"-C", &HostOptions::directory},        {"-o", &HostOptions::outputPath},
+};
+
+// The arguments as seen: the words that are not options, and which options
+// that belong to one command were given.
+struct Arguments {
+  std::vector<std::string> words;
+  bool bandOrMode = false;
+  bool output = false;
+};
+
+bool ReadArguments(const std::vector<std::string>& args, HostOptions* options, Arguments* seen,
+                   std::string* error) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--csv") {
+      options->csv = true;
+      continue;
+    }
+    const auto option = std::find_if(std::begin(kValueOptions), std::end(kValueOptions),
+                                     [&](const ValueOption& o) { return arg == o.name; });
+    const bool isDate = arg == "--date";
+    if (option == std::end(kValueOptions) && !isDate) {
+      if (arg.size() > 1 && arg[0] == '-') {
+        *error = "unknown option " + arg;
+        return false;
+      }
+      seen->words.push_back(arg);
+      continue;
+    }
+    if (i + 1 == args.size()) {
+      *error = "option " + arg + " needs a value";
+      return false;
+    }
+    const std::string& value = args[++i];
+    if (isDate) {
+      if (!ParseIsoDate(value, &options->date)) {
+        *error = "--date needs a date YYYY-MM-DD, not " + value;
+        return false;
+      }
+      options->hasDate = true;
+      continue;
+    }
+    options->*(option->value) = value;
+    seen->bandOrMode = seen->bandOrMode || arg == "--band" || arg == "--mode";
+    seen->output = seen->output || arg == "-o";
+  }
+  return true;
+}
+
+// The command word, its operands, and the options that belong to one
+// command given with another.
+bool ReadCommand(const Arguments& seen, HostOptions* options, std::string* error) {
+  const std::vector<std::string>& words = seen.words;
+  if (words.empty()) {
+    *error = "no command given";
+    return false;
+  }
+  const auto found = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                  [&](const CommandWord& c) { return words[0] == c.word; });
+  if (found == std::end(kCommands)) {
+    *error = "unknown command " + words[0];
+    return false;
+  }
+  if (words.size() != found->operands + 1) {
+    const char* const kTakes[] = {" takes no argument", " takes one argument", " takes two arguments"};
+    *error = words[0] + kTakes[found->operands];
+    return false;
+  }
+  options->command = found->command;
+  if (seen.bandOrMode && options->command != Command::kCheck) {
+    *error = "--band and --mode belong to check";
+    return false;
+  }
+  if (options->csv && options->command != Command::kList) {
+    *error = "--csv belongs to list";
+    return false;
+  }
+  if (seen.output != (options->command == Command::kMap)) {
+    *error = seen.output ? "-o belongs to map" : "map needs -o FILE.svg";
+    return false;
+  }
+  if (options->command == Command::kGrid) {
+    options->gridText = words[1];
+  } else if (found->operands > 0) {
+    options->logPath = words[1];
+  }
+  if (options->command == Command::kCheck) options->call = words[2];
+  return true;
+}
+
+}  // namespace
+
+bool ParseHostOptions(const std::vector<std::string>& args, HostOptions* options, std::string* error) {
+  *options = HostOptions();
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h" || arg == "--version") {
+      options->command = arg == "--version" ? Command::kVersion : Command::kHelp;
+      // --version names the plug-in that --plugin would load.
+      const auto plugin = std::find(args.begin(), args.end(), "--plugin");
+      if (plugin != args.end() && plugin + 1 != args.end()) options->pluginPath = plugin[1];
+      return true;
+    }
+  }
+  Arguments seen;
+  return ReadArguments(args, options, &seen, error) && ReadCommand(seen, options, error);
+}
+
+}  // namespace sptdc::host

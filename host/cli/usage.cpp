@@ -1,0 +1,53 @@
+// The --help text, which the man page follows (a test compares them).
+#include "host/cli/options.h"
+
+namespace sptdc::host {
+
+const char* HostUsage() {
+  return "Usage: sptdc-host [options] COMMAND ARGUMENTS\n"
+         "Scores a Stew Perry log through the SPTDC scoring plug-in. LOG is an ADIF\n"
+         "(ADI) or Cabrillo file, told apart by its content, or - for standard input.\n"
+         "Calls, bands and modes are passed in one form, the QSOs in time order.\n"
+         "\n"
+         "Commands:\n"
+         "  score LOG            score the log; the score text goes to standard output,\n"
+         "                       a summary with the plug-in's verdicts to standard error\n"
+         "  export LOG           an export run: the Cabrillo header dialog, then the\n"
+         "                       Cabrillo file and its message; creates the folder\n"
+         "                       Plugins for the header settings, and warns of QSO\n"
+         "                       lines a log-checking robot would refuse\n"
+         "  check LOG CALL       after loading the log: would CALL be new (exit 0), a\n"
+         "                       dupe (exit 1), or refused for its band or mode (exit 3)\n"
+         "  list LOG             one row per QSO: time, call, locators, km, points and\n"
+         "                       the plug-in's verdict; then the longest QSO\n"
+         "  map LOG -o FILE.svg  a map of the night around the own locator, with the\n"
+         "                       QSOs and points of each hour\n"
+         "  grid TEXT            is TEXT a valid exchange (exit 0 valid, 1 not)\n"
+         "  help                 this text\n"
+         "\n"
+         "Options:\n"
+         "  --plugin PATH        the plug-in to load (default: the one beside sptdc-host,\n"
+         "                       else the installed one)\n"
+         "  --station CALL       the contestant's call (default: STATION_CALLSIGN or\n"
+         "                       OPERATOR of the first QSO, or CALLSIGN: of a Cabrillo log)\n"
+         "  --date YYYY-MM-DD    the run date (default: QSO_DATE of the first QSO)\n"
+         "  --band B, --mode M   band and mode for check (default: 160m, CW)\n"
+         "  --csv                list as CSV, for a spreadsheet\n"
+         "  -o FILE              the file map writes\n"
+         "  -C DIR               run score or export in DIR (created when missing), where\n"
+         "                       the plug-in writes its files; the other commands leave\n"
+         "                       no file behind\n"
+         "  -h, --help           this text\n"
+         "  --version            the versions of sptdc-host and of its plug-in\n"
+         "\n"
+         "Export without sitting at the header form (Linux): when standard input is\n"
+         "not a terminal, the form reads its answers from there, one line per prompt,\n"
+         "and only an answer OK at the last prompt confirms the header. To confirm the\n"
+         "saved header unchanged: 22 empty lines, then OK.\n"
+         "\n"
+         "Exit status: 0 done, 1 grid not valid or check dupe, 2 error, 3 check refused,\n"
+         "4 export that wrote no Cabrillo file (the header cancelled or not confirmed,\n"
+         "or the file could not be written).\n";
+}
+
+}  // namespace sptdc::host

@@ -1,0 +1,23 @@
+// Dates and times as logs write them: ADIF as YYYYMMDD and HHMM or HHMMSS,
+// Cabrillo's dates as YYYY-MM-DD (also the command line's). Valid dates are
+// those of the plug-in's calendar with years 1 to 9999.
+#pragma once
+
+#include <string>
+
+#include "util/date_time.h"
+
+namespace sptdc::host {
+
+bool IsValidDate(const CivilDate& date);
+
+// "YYYYMMDD" (ADIF QSO_DATE). False unless it is exactly that and valid.
+bool ParseAdifDate(const std::string& text, CivilDate* date);
+
+// "HHMM" or "HHMMSS" (ADIF TIME_ON) to seconds since midnight.
+bool ParseAdifTime(const std::string& text, int* secondOfDay);
+
+// "YYYY-MM-DD".
+bool ParseIsoDate(const std::string& text, CivilDate* date);
+
+}  // namespace sptdc::host

@@ -1,0 +1,64 @@
+#include "host/logs/adif_log.h"
+
+#include <initializer_list>
+
+#include "host/logs/adif_date.h"
+#include "host/logs/adif_frequency.h"
+#include "util/ascii.h"
+
+namespace sptdc::host {
+
+namespace {
+
+// The trimmed value of the first of the names that the record holds with a
+// value that is not blank, or empty.
+std::string FirstGiven(const AdifRecord& record, std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    const std::string* value = record.Find(name);
+    if (!value) continue;
+    std::string trimmed = TrimBlanks(*value);
+    if (!trimmed.empty()) return trimmed;
+  }
+  return "";
+}
+
+QsoTime TimeOf(const AdifRecord& record) {
+  QsoTime time;
+  const std::string date = FirstGiven(record, {"QSO_DATE"});
+  const std::string clock = FirstGiven(record, {"TIME_ON"});
+  time.hasDate = ParseAdifDate(date, &time.date);
+  if (date.empty() || clock.empty()) return time;
+  time.state = time.hasDate && ParseAdifTime(clock, &time.second) ? QsoTime::kValid : QsoTime::kUnreadable;
+  return time;
+}
+
+}  // namespace
+
+const std::vector<std::string>& QsoAdifFieldNames() {
+  static const std::vector<std::string> kNames = {
+      "CALL",     "STATION_CALLSIGN", "OPERATOR",   "QSO_DATE",      "TIME_ON",    "FREQ",       "MODE",
+      "RST_SENT", "RST_RCVD",         "STX_STRING", "MY_GRIDSQUARE", "SRX_STRING", "GRIDSQUARE", "BAND"};
+  return kNames;
+}
+
+LogQso QsoFromAdif(const AdifRecord& record, std::size_t number) {
+  LogQso qso;
+  qso.number = number;
+  qso.line = number;
+  qso.ownCall = FirstGiven(record, {"STATION_CALLSIGN", "OPERATOR"});
+  qso.call = FirstGiven(record, {"CALL"});
+  qso.time = TimeOf(record);
+  qso.hasFrequency = MegahertzToHertz(FirstGiven(record, {"FREQ"}), &qso.frequencyHz);
+  qso.mode = FirstGiven(record, {"MODE"});
+  qso.sentRst = FirstGiven(record, {"RST_SENT"});
+  qso.receivedRst = FirstGiven(record, {"RST_RCVD"});
+  qso.sentExchange = FirstGiven(record, {"STX_STRING"});
+  if (qso.sentExchange.empty()) qso.sentExchange = FirstGiven(record, {"MY_GRIDSQUARE"}).substr(0, 4);
+  qso.receivedExchange = FirstGiven(record, {"SRX_STRING"});
+  if (qso.receivedExchange.empty()) qso.receivedExchange = FirstGiven(record, {"GRIDSQUARE"}).substr(0, 4);
+  qso.band = FirstGiven(record, {"BAND"});
+  if (qso.band.empty() && qso.hasFrequency) qso.band = AdifBandOf(qso.frequencyHz);
+  return qso;
+}
+
+}  // namespace sptdc::host

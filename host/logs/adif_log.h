@@ -1,0 +1,30 @@
+// adif_log.h - the QSOs of an ADIF log: which fields the host reads, and how
+// a record becomes a QSO of the typed log.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "host/logs/adif_reader.h"
+#include "host/logs/contest_log.h"
+
+namespace sptdc::host {
+
+// The upper-case ADIF field names that QsoFromAdif reads; ReadAdif keeps
+// only these.
+const std::vector<std::string>& QsoAdifFieldNames();
+
+// Maps one record; a field that is absent or blank counts as missing, and
+// values are trimmed of blanks:
+// - ownCall: STATION_CALLSIGN, else OPERATOR;
+// - time: QSO_DATE with TIME_ON; missing when either is, unreadable when
+//   either is malformed;
+// - frequency: FREQ converted exactly, when it reads;
+// - sentExchange: STX_STRING, else the first four bytes of MY_GRIDSQUARE;
+//   receivedExchange: SRX_STRING, else the first four bytes of GRIDSQUARE;
+// - band: BAND, else the ADIF band of FREQ, else empty;
+// - call, mode, sentRst, receivedRst: CALL, MODE, RST_SENT, RST_RCVD.
+// number and line are both the record's number, counted from 1.
+LogQso QsoFromAdif(const AdifRecord& record, std::size_t number);
+
+}  // namespace sptdc::host

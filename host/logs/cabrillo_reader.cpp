@@ -1,0 +1,127 @@
+#include "host/logs/cabrillo_reader.h"
+
+#include <sstream>
+#include <vector>
+
+#include "host/logs/adif_date.h"
+#include "host/logs/adif_frequency.h"
+#include "util/ascii.h"
+
+namespace sptdc::host {
+
+namespace {
+
+const char kStartTag[] = "START-OF-LOG:";
+
+// The text's blank-separated words.
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream in(text);
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+// The tag of a line ("QSO", "CALLSIGN") in upper case without its colon,
+// and the rest of it; false for a line without a tag.
+bool SplitTag(const std::string& line, std::string* tag, std::string* rest) {
+  const std::size_t colon = line.find(':');
+  if (colon == std::string::npos) return false;
+  *tag = UpperAscii(TrimBlanks(line.substr(0, colon)));
+  *rest = TrimBlanks(line.substr(colon + 1));
+  return true;
+}
+
+// Whole kilohertz as hertz; false for anything but digits, or a number too
+// large to hold.
+bool KilohertzToHertz(const std::string& text, std::uint64_t* hertz) {
+  if (text.empty()) return false;
+  std::uint64_t kilohertz = 0;
+  for (char c : text) {
+    if (!IsAsciiDigit(c)) return false;
+    if (kilohertz > (UINT64_MAX / 1000 - 9) / 10) return false;
+    kilohertz = kilohertz * 10 + std::uint64_t(c - '0');
+  }
+  *hertz = kilohertz * 1000;
+  return true;
+}
+
+QsoTime TimeOf(const std::string& date, const std::string& clock) {
+  QsoTime time;
+  time.hasDate = ParseIsoDate(date, &time.date) || ParseAdifDate(date, &time.date);
+  time.state = time.hasDate && ParseAdifTime(clock, &time.second) ? QsoTime::kValid : QsoTime::kUnreadable;
+  return time;
+}
+
+bool ReadQsoLine(const std::string& rest, LogQso* qso, std::string* fault) {
+  const std::vector<std::string> w = Words(rest);
+  if (w.size() < 8 || w.size() > 11) {
+    *fault = "a QSO line needs 8 to 11 fields, this one has " + std::to_string(w.size());
+    return false;
+  }
+  bool allDigits = true;
+  for (char c : w[0]) allDigits = allDigits && IsAsciiDigit(c);
+  if (!allDigits) {
+    *fault = "the frequency " + w[0] + " is not a number of kilohertz";
+    return false;
+  }
+  qso->hasFrequency = KilohertzToHertz(w[0], &qso->frequencyHz);
+  if (qso->hasFrequency) qso->band = AdifBandOf(qso->frequencyHz);
+  qso->mode = w[1];
+  qso->time = TimeOf(w[2], w[3]);
+  const bool rst = w.size() >= 10;
+  std::size_t at = 4;
+  qso->ownCall = w[at++];
+  if (rst) qso->sentRst = w[at++];
+  qso->sentExchange = w[at++];
+  qso->call = w[at++];
+  if (rst) qso->receivedRst = w[at++];
+  qso->receivedExchange = w[at++];
+  return true;
+}
+
+}  // namespace
+
+bool LooksLikeCabrillo(const std::string& text) {
+  std::size_t at = ByteOrderMarkLength(text);
+  while (at < text.size() && IsAsciiWhiteSpace(text[at])) ++at;
+  return UpperAscii(text.substr(at, sizeof kStartTag - 1)) == kStartTag;
+}
+
+bool ReadCabrillo(const std::string& text, ContestLog* log, CabrilloError* error) {
+  *log = ContestLog();
+  log->format = LogFormat::kCabrillo;
+  if (!LooksLikeCabrillo(text)) {
+    *error = {1, "the log does not begin with START-OF-LOG:"};
+    return false;
+  }
+  std::istringstream in(text);
+  std::uint64_t number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string tag;
+    std::string rest;
+    if (!SplitTag(line, &tag, &rest)) continue;
+    if (tag != "QSO") {
+      log->header.push_back({tag, rest});
+      if (tag == "CALLSIGN") log->ownCall = rest;
+      if (tag == "GRID-LOCATOR") log->ownLocator = rest;
+      if (tag == "CATEGORY-POWER") log->power = UpperAscii(rest);
+      if (tag == "END-OF-LOG") break;
+      continue;
+    }
+    LogQso qso;
+    qso.number = log->qsos.size() + 1;
+    qso.line = number;
+    std::string fault;
+    if (!ReadQsoLine(rest, &qso, &fault)) {
+      *error = {number, fault};
+      log->qsos.clear();
+      return false;
+    }
+    log->qsos.push_back(std::move(qso));
+  }
+  return true;
+}
+
+}  // namespace sptdc::host

@@ -1,0 +1,44 @@
+#include "host/output/qso_rows.h"
+
+#include <cmath>
+
+#include "geo/distance.h"
+#include "util/date_time.h"
+
+namespace sptdc::host {
+
+std::string QsoRow::KmText() const { return HasDistance() ? std::to_string(int(km)) : ""; }
+
+std::vector<QsoRow> QsoRows(const std::vector<LogQso>& qsos, const std::vector<QsoVerdict>& verdicts) {
+  std::vector<QsoRow> rows;
+  rows.reserve(qsos.size());
+  for (std::size_t i = 0; i < qsos.size() && i < verdicts.size(); ++i) {
+    const LogQso& qso = qsos[i];
+    const DateTime time = qso.time.AsDateTime();
+    QsoRow row;
+    row.date = time.Format("%Y-%m-%d");
+    row.time = time.Format("%H%M");
+    if (time.status == DateTime::kValid && time.days >= 0.0) {
+      row.hour = std::int64_t(std::floor(WithHalfSecondAwayFromZero(time.days) * 24.0));
+    }
+    row.call = qso.call;
+    row.sent = qso.sentExchange;
+    row.received = qso.receivedExchange;
+    row.km = LocatorDistance(qso.sentExchange, qso.receivedExchange);
+    row.verdict = verdicts[i];
+    if (row.verdict.kind == QsoVerdict::kCounted) row.points = QsoPoints(row.km);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+const QsoRow* LongestQso(const std::vector<QsoRow>& rows) {
+  const QsoRow* longest = nullptr;
+  for (const QsoRow& row : rows) {
+    if (row.verdict.kind != QsoVerdict::kCounted || !row.HasDistance()) continue;
+    if (!longest || row.km > longest->km) longest = &row;
+  }
+  return longest;
+}
+
+}  // namespace sptdc::host

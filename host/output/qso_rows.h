@@ -1,0 +1,39 @@
+// qso_rows.h - one row per QSO with what the plug-in made of it, for the
+// operator to check the score: list prints the rows as a table or as CSV,
+// map draws them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/logs/contest_log.h"
+#include "host/run/qso_verdict.h"
+
+namespace sptdc::host {
+
+struct QsoRow {
+  std::string date;        // "2024-12-28"; "Invalid DateTime" or "" as the plug-in shows such times
+  std::string time;        // "2130"
+  std::int64_t hour = -1;  // hours since 30 December 1899 00:00 UTC; -1 without a valid time
+  std::string call;
+  std::string sent;
+  std::string received;
+  double km = -1.0;  // the plug-in's locator distance: whole km, -1 or NaN without one
+  int points = 0;    // what the QSO adds to the Total: 0 unless counted
+  QsoVerdict verdict;
+
+  bool HasDistance() const { return km >= 0.0; }
+  // The distance as whole km, or empty without one.
+  std::string KmText() const;
+};
+
+// The rows of the QSOs in the order the plug-in received them, with its
+// verdict on each. Distance and points come from the plug-in's own
+// geometry, the sent locator first.
+std::vector<QsoRow> QsoRows(const std::vector<LogQso>& qsos, const std::vector<QsoVerdict>& verdicts);
+
+// The counted row with the longest distance (the first of equals), or null.
+const QsoRow* LongestQso(const std::vector<QsoRow>& rows);
+
+}  // namespace sptdc::host

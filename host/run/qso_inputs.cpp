@@ -1,0 +1,29 @@
+#include "host/run/qso_inputs.h"
+
+#include <cstdint>
+
+namespace sptdc::host {
+
+QsoInput QsoInputOf(const LogQso& qso, const std::string& stationCall) {
+  QsoInput input;
+  input.myCall = qso.ownCall.empty() ? stationCall : qso.ownCall;
+  input.call = qso.call;
+  input.time = qso.time.AsDateTime();
+  if (qso.hasFrequency && qso.frequencyHz <= UINT32_MAX) input.frequencyHz = std::uint32_t(qso.frequencyHz);
+  input.mode = qso.mode;
+  input.sentRst = qso.sentRst;
+  input.receivedRst = qso.receivedRst;
+  input.sentExchange = qso.sentExchange;
+  input.receivedExchange = qso.receivedExchange;
+  input.band = qso.band;
+  return input;
+}
+
+std::vector<QsoInput> QsoInputsOf(const std::vector<LogQso>& qsos, const std::string& stationCall) {
+  std::vector<QsoInput> inputs;
+  inputs.reserve(qsos.size());
+  for (const LogQso& qso : qsos) inputs.push_back(QsoInputOf(qso, stationCall));
+  return inputs;
+}
+
+}  // namespace sptdc::host
