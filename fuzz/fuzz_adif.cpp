@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "host/adif_reader.h"
+#include "host/logs/adif_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   // A few of the fields the host reads are kept, so values are stored as

@@ -7,10 +7,11 @@
 #include <fstream>
 #include <memory>
 
-#include "host/contest_run.h"
-#include "host/log_file.h"
-#include "host/qso_fields.h"
-#include "host/qso_listing.h"
+#include "host/logs/log_file.h"
+#include "host/output/qso_rows.h"
+#include "host/run/plugin_calls.h"
+#include "host/run/qso_inputs.h"
+#include "host/run/qso_pass.h"
 #include "loader/loaded_plugin.h"
 #include "plugin/plugin.h"
 #include "support/fake_platform.h"
@@ -42,32 +43,30 @@ class HostRunTest : public ::testing::Test {
   }
 
   // Reads the log file as sptdc-host does and passes it to the plug-in.
-  std::vector<QsoFields> Pass(const std::string& path, std::vector<QsoVerdict>* verdicts) {
-    LogContents log;
+  ContestLog Pass(const std::string& path, std::vector<QsoVerdict>* verdicts) {
+    ContestLog log;
     std::string error;
     EXPECT_TRUE(ReadLogFile(path, &log, &error)) << error;
-    const std::string station = log.ownCall;
-    std::vector<QsoFields> qsos;
-    for (const AdifRecord& record : log.records) qsos.push_back(QsoFromAdif(record, station));
-    PassLog(plugin_->api(), MakeRunSettings(station, nullptr, log.records, false), qsos, verdicts);
-    return qsos;
+    const RunSettings settings = MakeRunSettings("", nullptr, log, false);
+    PassLog(plugin_->api(), settings, QsoInputsOf(log.qsos, settings.stationCall), verdicts);
+    return log;
   }
 
   std::string ScoreOf(const std::string& path) {
     std::vector<QsoVerdict> verdicts;
     Pass(path, &verdicts);
-    return ScoreText(plugin_->api());
+    return RequestScoreText(plugin_->api());
   }
 
   // The points of the counted rows of `list`, and the Total row's points.
   void ExpectListAddsUpToTotal(const std::string& path) {
     std::vector<QsoVerdict> verdicts;
-    const std::vector<QsoFields> qsos = Pass(path, &verdicts);
+    const ContestLog log = Pass(path, &verdicts);
     int listed = 0;
-    for (const QsoRow& row : QsoRows(qsos, verdicts)) {
+    for (const QsoRow& row : QsoRows(log.qsos, verdicts)) {
       if (row.verdict.kind == QsoVerdict::kCounted) listed += row.points;
     }
-    const std::string text = ScoreText(plugin_->api());
+    const std::string text = RequestScoreText(plugin_->api());
     int qsoCount = -1, total = -1;
     const std::size_t at = text.find("Total\t");
     ASSERT_NE(at, std::string::npos) << text;
@@ -89,15 +88,11 @@ TEST_F(HostRunTest, ACabrilloExportReadBackScoresLikeItsLog) {
   FakePlatform platform;
   platform.operatorScript = [](Cabrillo&) { return true; };
   Plugin exporter(platform, platform);
-  LogContents log;
+  ContestLog log;
   std::string error;
   ASSERT_TRUE(ReadLogFile("night.adi", &log, &error)) << error;
   exporter.ResetStats(1, "K1ZZT", DateTimeOf(CivilDate{2024, 12, 28}, 0));
-  for (const AdifRecord& record : log.records) {
-    const QsoFields q = QsoFromAdif(record, "");
-    exporter.AddData({q.myCall, q.call, DateTime{q.time.date, q.time.status}, q.frequencyHz, q.mode,
-                      q.sentRst, q.receivedRst, q.sentExchange, q.receivedExchange, q.band});
-  }
+  for (const QsoInput& qso : QsoInputsOf(log.qsos, "")) exporter.AddData(qso);
   exporter.GetResult();
   const std::string cabrillo = sptdc::testing::ReadFile("K1ZZT.cbr");
   ASSERT_NE(cabrillo.find("QSO:  1826 CW 2024-12-28 2300 K1ZZT"), std::string::npos) << cabrillo;

@@ -1,34 +1,38 @@
-#include "host/log_normaliser.h"
+#include "host/logs/normal_forms.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "host/qso_fields.h"
+#include "host/logs/adif_log.h"
+#include "host/logs/time_order.h"
 
 namespace sptdc::host {
 
 namespace {
 
-// The QSOs of an ADI text as they reach the plug-in, one line each:
-// "myCall|call|band|mode|sent|received|time status".
-std::vector<std::string> Passed(const std::string& adi, std::vector<std::size_t>* undated) {
+// The QSOs of an ADI text in normal form and time order, one line each:
+// "ownCall|call|band|mode|sent|received|time state".
+std::vector<std::string> Normalised(const std::string& adi, std::vector<std::size_t>* undated) {
   std::istringstream in(adi);
   std::vector<AdifRecord> records;
   AdifError error;
   EXPECT_TRUE(ReadAdif(in, QsoAdifFieldNames(), &records, &error)) << error.message;
-  for (AdifRecord& record : records) NormaliseRecord(&record);
-  *undated = SortByDateTime(&records);
+  std::vector<LogQso> qsos;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    qsos.push_back(QsoFromAdif(records[i], i + 1));
+    NormaliseQso(&qsos.back());
+  }
+  *undated = SortByTime(&qsos);
   std::vector<std::string> lines;
-  for (const AdifRecord& record : records) {
-    const QsoFields q = QsoFromAdif(record, "");
-    lines.push_back(q.myCall + "|" + q.call + "|" + q.band + "|" + q.mode + "|" + q.sentExchange + "|" +
-                    q.receivedExchange + "|" + std::to_string(q.time.status));
+  for (const LogQso& q : qsos) {
+    lines.push_back(q.ownCall + "|" + q.call + "|" + q.band + "|" + q.mode + "|" + q.sentExchange + "|" +
+                    q.receivedExchange + "|" + std::to_string(q.time.state));
   }
   return lines;
 }
 
-TEST(LogNormaliserTest, LogsAsALoggerStoresThem) {
+TEST(NormalFormsTest, LogsAsALoggerStoresThem) {
   const struct {
     const char* name;
     const char* adi;
@@ -55,18 +59,18 @@ TEST(LogNormaliserTest, LogsAsALoggerStoresThem) {
        "<CALL:2>A1<BAND:5>Top  <QSO_DATE:8>20241228<EOR>"
        "<CALL:2>B2<QSO_DATE:8>20241228<TIME_ON:4>2200<EOR>"
        "<CALL:2>C3<QSO_DATE:8>20241328<TIME_ON:4>2100<EOR>",
-       {"|B2|||||0", "|A1|Top||||2", "|C3|||||1"},
+       {"|B2|||||0", "|A1|Top||||1", "|C3|||||2"},
        {1, 3}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<std::size_t> undated;
-    EXPECT_EQ(Passed(c.adi, &undated), c.passed);
+    EXPECT_EQ(Normalised(c.adi, &undated), c.passed);
     EXPECT_EQ(undated, c.undated);
   }
 }
 
-TEST(LogNormaliserTest, CheckArgumentsTakeTheSameForm) {
+TEST(NormalFormsTest, CheckArgumentsTakeTheSameForm) {
   EXPECT_EQ(NormalCall(" w6uhm\t"), "W6UHM");
   EXPECT_EQ(NormalBand("160M "), "160m");
   EXPECT_EQ(NormalBand("70CM"), "70cm");

@@ -1,47 +1,52 @@
-#include "host/cabrillo_reader.h"
+#include "host/logs/cabrillo_reader.h"
 
 #include <gtest/gtest.h>
 
-#include "host/log_format.h"
+#include "host/logs/log_format.h"
 
 namespace sptdc::host {
 
 namespace {
 
-// A record's fields as "NAME=value" joined by blanks.
-std::string Fields(const AdifRecord& record) {
-  std::string text;
-  for (const AdifField& field : record.fields)
-    text += (text.empty() ? "" : " ") + field.name + "=" + field.value;
-  return text;
+// A QSO's values joined by blanks: number, line, kHz, band, mode, date and
+// time, own call, sent RST and locator, call, received RST and locator.
+std::string Fields(const LogQso& q) {
+  const std::string time = q.time.AsDateTime().Format("%Y-%m-%d %H%M");
+  return std::to_string(q.number) + " " + std::to_string(q.line) + " " +
+         std::to_string(q.frequencyHz / 1000) + " " + q.band + " " + q.mode + " " + time + " " + q.ownCall +
+         " " + q.sentRst + " " + q.sentExchange + " " + q.call + " " + q.receivedRst + " " +
+         q.receivedExchange;
 }
 
 TEST(CabrilloReaderTest, QsoLinesWithAndWithoutReports) {
   const std::string log =
       "START-OF-LOG: 3.0\r\n"
       "CALLSIGN: K1ZZT\r\n"
+      "category-power : low\r\n"
+      "GRID-LOCATOR: FN42\r\n"
       "QSO:  1825 CW 2024-12-28 2200 K1ZZT         599 FN42   W6UHM         599 CM97\r\n"
       "QSO: 1826 CW 2024-12-28 2201 K1ZZT FN42 ON7AO JO10\r\n"
       "QSO: 1827 CW 2024-12-28 2202 K1ZZT 599 FN42 G4ABC 579 IO91 1\r\n"
       "QSO: 999 ?? 2024-12-28 2203 K1ZZT FN42 K2AB FN13 0\n"
       "END-OF-LOG:\r\n"
       "QSO: after the end is not read\r\n";
-  CabrilloLog read;
+  ContestLog read;
   CabrilloError error;
   ASSERT_TRUE(ReadCabrillo(log, &read, &error)) << error.message;
+  EXPECT_EQ(read.format, LogFormat::kCabrillo);
   EXPECT_EQ(read.ownCall, "K1ZZT");
+  EXPECT_EQ(read.ownLocator, "FN42");
+  EXPECT_EQ(read.power, "LOW");
+  ASSERT_NE(read.HeaderValue("CATEGORY-POWER"), nullptr);
+  EXPECT_EQ(*read.HeaderValue("CATEGORY-POWER"), "low");
   const std::vector<std::string> expected = {
-      "FREQ=1.825 MODE=CW QSO_DATE=20241228 TIME_ON=2200 STATION_CALLSIGN=K1ZZT RST_SENT=599 STX_STRING=FN42 "
-      "CALL=W6UHM RST_RCVD=599 SRX_STRING=CM97",
-      "FREQ=1.826 MODE=CW QSO_DATE=20241228 TIME_ON=2201 STATION_CALLSIGN=K1ZZT STX_STRING=FN42 CALL=ON7AO "
-      "SRX_STRING=JO10",
-      "FREQ=1.827 MODE=CW QSO_DATE=20241228 TIME_ON=2202 STATION_CALLSIGN=K1ZZT RST_SENT=599 STX_STRING=FN42 "
-      "CALL=G4ABC RST_RCVD=579 SRX_STRING=IO91",
-      "FREQ=0.999 MODE=?? QSO_DATE=20241228 TIME_ON=2203 STATION_CALLSIGN=K1ZZT STX_STRING=FN42 CALL=K2AB "
-      "SRX_STRING=FN13",
+      "1 5 1825 160m CW 2024-12-28 2200 K1ZZT 599 FN42 W6UHM 599 CM97",
+      "2 6 1826 160m CW 2024-12-28 2201 K1ZZT  FN42 ON7AO  JO10",
+      "3 7 1827 160m CW 2024-12-28 2202 K1ZZT 599 FN42 G4ABC 579 IO91",
+      "4 8 999  ?? 2024-12-28 2203 K1ZZT  FN42 K2AB  FN13",
   };
-  ASSERT_EQ(read.records.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(Fields(read.records[i]), expected[i]);
+  ASSERT_EQ(read.qsos.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(Fields(read.qsos[i]), expected[i]);
 }
 
 TEST(CabrilloReaderTest, ADamagedLineRefusesTheLog) {
@@ -55,7 +60,7 @@ TEST(CabrilloReaderTest, ADamagedLineRefusesTheLog) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
-    CabrilloLog read;
+    ContestLog read;
     CabrilloError error;
     ASSERT_FALSE(
         ReadCabrillo(std::string("START-OF-LOG: 3.0\nQSO: 1825 CW 2024-12-28 2159 K1ZZT FN42 K1AB FN42\n") +
@@ -63,7 +68,7 @@ TEST(CabrilloReaderTest, ADamagedLineRefusesTheLog) {
                      &read, &error));
     EXPECT_EQ(error.line, 3u);
     EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
-    EXPECT_TRUE(read.records.empty());
+    EXPECT_TRUE(read.qsos.empty());
   }
 }
 

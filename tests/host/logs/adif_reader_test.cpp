@@ -1,4 +1,4 @@
-#include "host/adif_reader.h"
+#include "host/logs/adif_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,10 @@
 #include <fstream>
 #include <memory>
 
-#include "host/adif_reader.h"
-#include "host/contest_run.h"
-#include "host/qso_fields.h"
+#include "host/logs/adif_log.h"
+#include "host/run/plugin_calls.h"
+#include "host/run/qso_inputs.h"
+#include "host/run/qso_pass.h"
 #include "loader/loaded_plugin.h"
 #include "support/temp_dir.h"
 
@@ -26,13 +27,13 @@ std::vector<AdifRecord> SampleRecords() {
 }
 
 // The points of the one QSO of a run: the figure of the "Last QSO" line.
-int PointsAlone(const EntryPoints& api, const QsoFields& qso) {
+int PointsAlone(const EntryPoints& api, const QsoInput& qso) {
   RunSettings settings;
   settings.stationCall = "K1ZZT";
   settings.runDate = CivilDate{2024, 12, 28};
   std::vector<QsoVerdict> verdicts;
   PassLog(api, settings, {qso}, &verdicts);
-  const std::string text = ScoreText(api);
+  const std::string text = RequestScoreText(api);
   const std::size_t last = text.find("Last QSO: ");
   int points = -1;
   if (last != std::string::npos) std::sscanf(text.c_str() + last, "Last QSO: %d points", &points);
@@ -74,7 +75,7 @@ TEST(SamplePointsTest, MatchDistancesComputedByHand) {
       if (call && *call == c.call && !record) record = &r;
     }
     ASSERT_NE(record, nullptr);
-    const QsoFields qso = QsoFromAdif(*record, "");
+    const QsoInput qso = QsoInputOf(QsoFromAdif(*record, 1), "");
     EXPECT_EQ(qso.sentExchange, "FN42");
     EXPECT_EQ(qso.receivedExchange, c.received);
     EXPECT_EQ(PointsAlone(plugin->api(), qso), c.points);
