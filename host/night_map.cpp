@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <map>
 
-#include "geo/distance.h"
 #include "geo/world_pos.h"
+#include "host/output/azimuthal_projection.h"
+#include "host/output/world_map.h"
 #include "util/format.h"
 
 namespace sptdc::host {
@@ -26,8 +27,6 @@ constexpr double kBarsHeight = 500.0;
 
 // The points step of the contest: one point per started 500 km.
 constexpr double kRingKm = 500.0;
-
-constexpr double kPi = 3.141592653589793;
 
 std::string Escaped(const std::string& text) {
   std::string out;
@@ -51,17 +50,6 @@ std::string Escaped(const std::string& text) {
     }
   }
   return out;
-}
-
-// Initial great-circle bearing from one point to another, degrees clockwise
-// from north (the forward azimuth on a sphere).
-double Bearing(double longitude1, double latitude1, double longitude2, double latitude2) {
-  const double phi1 = DegToRad(latitude1);
-  const double phi2 = DegToRad(latitude2);
-  const double delta = DegToRad(longitude2 - longitude1);
-  return std::atan2(std::sin(delta) * std::cos(phi2),
-                    std::cos(phi1) * std::sin(phi2) - std::sin(phi1) * std::cos(phi2) * std::cos(delta)) *
-         180.0 / kPi;
 }
 
 // From blue (1 point) through green and yellow to red (the most points).
@@ -99,9 +87,15 @@ void AppendMap(const std::vector<QsoRow>& rows, const QsoRow& centreRow, std::st
   }
   const int rings = int(std::ceil(maxKm / kRingKm));
   const double pxPerKm = kMapRadius / (rings * kRingKm);
+  const AzimuthalEquidistant projection(centreLon, centreLat, {kMapCentreX, kMapCentreY}, pxPerKm);
 
   *svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.1f\" fill=\"#f4f8fb\" stroke=\"#445\"/>\n",
                  kMapCentreX, kMapCentreY, kMapRadius);
+  const std::string land = WorldLandPath(projection, rings * kRingKm);
+  if (!land.empty()) {
+    *svg += "<path fill=\"#e4ead9\" stroke=\"#c3ccb5\" stroke-width=\"0.5\" fill-rule=\"evenodd\" d=\"" +
+            land + "\"/>\n";
+  }
   for (int ring = 1; ring <= rings; ++ring) {
     const double radius = ring * kRingKm * pxPerKm;
     *svg += Format(
@@ -137,10 +131,9 @@ void AppendMap(const std::vector<QsoRow>& rows, const QsoRow& centreRow, std::st
     if (row.verdict.kind != QsoVerdict::kCounted) continue;
     double lon = centreLon, lat = centreLat;
     LocatorCenter(row.received, lon, lat);
-    const double radius = (row.HasDistance() ? row.km : 0.0) * pxPerKm;
-    const double angle = DegToRad(Bearing(centreLon, centreLat, lon, lat));
-    const double x = kMapCentreX + radius * std::sin(angle);
-    const double y = kMapCentreY - radius * std::cos(angle);
+    const MapPoint at =
+        projection.AtDistance(row.HasDistance() ? row.km : 0.0, projection.BearingTo(lon, lat));
+    const double x = at.x, y = at.y;
     *svg += Format(
         "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"4\" fill=\"%s\"><title>%s %s %s km, %d pts</title>"
         "</circle>\n",
