@@ -7,6 +7,8 @@
 
 #include "geo/distance.h"
 #include "geo/world_pos.h"
+#include "host/output/azimuthal_projection.h"
+#include "host/output/world_map.h"
 #include "util/format.h"
 
 namespace sptdc::host {
@@ -26,8 +28,6 @@ constexpr double kBarsHeight = 500.0;
 
 // A ring at every points step of the contest.
 constexpr double kRingKm = kPointsStepKm;
-
-constexpr double kPi = 3.141592653589793;
 
 std::string Escaped(const std::string& text) {
   std::string out;
@@ -51,17 +51,6 @@ std::string Escaped(const std::string& text) {
     }
   }
   return out;
-}
-
-// Initial great-circle bearing from one point to another, degrees clockwise
-// from north (the forward azimuth on a sphere).
-double Bearing(double longitude1, double latitude1, double longitude2, double latitude2) {
-  const double phi1 = DegToRad(latitude1);
-  const double phi2 = DegToRad(latitude2);
-  const double delta = DegToRad(longitude2 - longitude1);
-  return std::atan2(std::sin(delta) * std::cos(phi2),
-                    std::cos(phi1) * std::sin(phi2) - std::sin(phi1) * std::cos(phi2) * std::cos(delta)) *
-         180.0 / kPi;
 }
 
 // From blue (1 point) through green and yellow to red (the most points).
@@ -108,11 +97,17 @@ MapScale ScaleOf(const std::vector<QsoRow>& rows) {
   return scale;
 }
 
-// The disc, a dashed ring at every points step with the points beyond it.
-void AppendRings(const MapScale& scale, std::string* svg) {
+// The disc with the land on it, a dashed ring at every points step with the
+// points beyond it.
+void AppendRings(const MapScale& scale, const AzimuthalEquidistant& projection, std::string* svg) {
   const int rings = scale.rings;
   *svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.1f\" fill=\"#f4f8fb\" stroke=\"#445\"/>\n",
                  kMapCentreX, kMapCentreY, kMapRadius);
+  const std::string land = WorldLandPath(projection, rings * kRingKm);
+  if (!land.empty()) {
+    *svg += "<path fill=\"#e4ead9\" stroke=\"#c3ccb5\" stroke-width=\"0.5\" fill-rule=\"evenodd\" d=\"" +
+            land + "\"/>\n";
+  }
   for (int ring = 1; ring <= rings; ++ring) {
     const double radius = ring * kRingKm * scale.pxPerKm;
     *svg += Format(
@@ -148,20 +143,17 @@ void AppendCompass(std::string* svg) {
 }
 
 // One dot per counted QSO at its bearing and distance, and the longest named.
-void AppendDots(const std::vector<QsoRow>& rows, const QsoRow& centreRow, const MapScale& scale,
-                std::string* svg) {
-  double centreLon = 0, centreLat = 0;
-  LocatorCenter(centreRow.sent, centreLon, centreLat);
+void AppendDots(const std::vector<QsoRow>& rows, const MapScale& scale,
+                const AzimuthalEquidistant& projection, std::string* svg) {
   const QsoRow* longest = LongestQso(rows);
   *svg += "<g id=\"qsos\" stroke=\"#333\" stroke-width=\"0.5\">\n";
   for (const QsoRow& row : rows) {
     if (row.verdict.kind != QsoVerdict::kCounted) continue;
-    double lon = centreLon, lat = centreLat;
-    LocatorCenter(row.received, lon, lat);
-    const double radius = (row.HasDistance() ? row.km : 0.0) * scale.pxPerKm;
-    const double angle = DegToRad(Bearing(centreLon, centreLat, lon, lat));
-    const double x = kMapCentreX + radius * std::sin(angle);
-    const double y = kMapCentreY - radius * std::cos(angle);
+    // A received locator without a centre stands at the centre's bearing 0.
+    double lon = 0, lat = 0;
+    const double bearing = LocatorCenter(row.received, lon, lat) ? projection.BearingTo(lon, lat) : 0.0;
+    const MapPoint at = projection.AtDistance(row.HasDistance() ? row.km : 0.0, bearing);
+    const double x = at.x, y = at.y;
     *svg += Format(
         "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"4\" fill=\"%s\"><title>%s %s %s km, %d pts</title>"
         "</circle>\n",
@@ -266,9 +258,12 @@ bool NightMapSvg(const std::vector<QsoRow>& rows, const std::string& title, std:
       "<text x=\"20\" y=\"50\" font-size=\"12\" fill=\"#445\">centred on %s; rings every %d km</text>\n",
       kWidth, kHeight, kWidth, kHeight, Escaped(title).c_str(), Escaped(centre->sent).c_str(), int(kRingKm));
   const MapScale scale = ScaleOf(rows);
-  AppendRings(scale, svg);
+  double centreLon = 0, centreLat = 0;
+  LocatorCenter(centre->sent, centreLon, centreLat);
+  const AzimuthalEquidistant projection(centreLon, centreLat, {kMapCentreX, kMapCentreY}, scale.pxPerKm);
+  AppendRings(scale, projection, svg);
   AppendCompass(svg);
-  AppendDots(rows, *centre, scale, svg);
+  AppendDots(rows, scale, projection, svg);
   AppendColourKey(scale.maxPoints, svg);
   AppendHourBars(rows, svg);
   *svg += "</svg>\n";
