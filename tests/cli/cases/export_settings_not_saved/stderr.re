@@ -1,0 +1,3 @@
+...
+sptdc-host: warning: the header answers could not be saved in Plugins/SPTDC\.ini; this export used them all the same
+sptdc-host: Cabrillo file written: @RUN@/K1ZZT\.cbr

@@ -1,0 +1,3 @@
+date,time,call,sent,received,km,points,verdict
+2024-12-28,2130,N3YHH,FN42,FN10,547,2,counted
+...

@@ -1,0 +1,3 @@
+SPTDC TEST Contest 05\.01\.2025
+\tContestant: W9XYZ[ ]
+...

@@ -1,0 +1,6 @@
+...
+sptdc-host: 289 records read, 284 stored, 5 rejected; rejection report: .*
+sptdc-host: 280 counted, 4 dupes, 5 rejected
+sptdc-host:   5 rejected \(no report line\)
+sptdc-host: warning: the rejection report lacks the lines of 9 QSOs: it could not be written in full.*
+...

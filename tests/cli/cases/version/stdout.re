@@ -1,0 +1,2 @@
+sptdc-host @VERSION@
+plug-in: .*libsptdc\.so, version @VERSION@

@@ -1,0 +1,2 @@
+sptdc-host @VERSION@
+plug-in: .*SPTDC\.dll, version @VERSION@\.0
