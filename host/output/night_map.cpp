@@ -252,7 +252,7 @@ bool NightMapSvg(const std::vector<QsoRow>& rows, const std::string& title, std:
   *svg = Format(
       "<?xml version=\"1.0\" encoding=\"US-ASCII\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"%.0f\" height=\"%.0f\" "
-      "viewBox=\"0 0 %.0f %.0f\" font-family=\"sans-serif\">\n"
+      "viewBox=\"0 0 %.0f %.0f\" style=\"font-family: sans-serif\">\n"
       "<rect width=\"100%%\" height=\"100%%\" fill=\"#fff\"/>\n"
       "<text x=\"20\" y=\"30\" font-size=\"18\" font-weight=\"bold\">%s</text>\n"
       "<text x=\"20\" y=\"50\" font-size=\"12\" fill=\"#445\">centred on %s; rings every %d km</text>\n",

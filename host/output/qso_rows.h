@@ -3,6 +3,7 @@
 // map draws them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ struct QsoRow {
 // verdict on each. Distance and points come from the plug-in's own
 // geometry, the sent locator first.
 std::vector<QsoRow> QsoRows(const std::vector<LogQso>& qsos, const std::vector<QsoVerdict>& verdicts);
+
+// The counted rows with a distance, longest first (equals in row order), at
+// most count of them.
+std::vector<const QsoRow*> LongestQsos(const std::vector<QsoRow>& rows, std::size_t count);
 
 // The counted row with the longest distance (the first of equals), or null.
 const QsoRow* LongestQso(const std::vector<QsoRow>& rows);
