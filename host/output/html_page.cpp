@@ -11,30 +11,28 @@ namespace {
 
 constexpr const char* kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
-// The length of the UTF-8 sequence at text[i] when it is a well-formed one
-// of a character allowed in HTML text (no C1 control), else 0.
-std::size_t Utf8Length(const std::string& text, std::size_t i) {
+// The length of the UTF-8 sequence at text[i] when it is a well-formed one,
+// with *code its character; else 0.
+std::size_t Utf8Length(const std::string& text, std::size_t i, unsigned int* code) {
   const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
   const unsigned char lead = byte(i);
   std::size_t length = 0;
-  unsigned int code = 0;
   if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, code = lead & 0x1F;
+    length = 2, *code = lead & 0x1F;
   } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, code = lead & 0x0F;
+    length = 3, *code = lead & 0x0F;
   } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, code = lead & 0x07;
+    length = 4, *code = lead & 0x07;
   } else {
     return 0;
   }
   if (i + length > text.size()) return 0;
   for (std::size_t k = 1; k < length; ++k) {
     if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    code = (code << 6) | (byte(i + k) & 0x3F);
+    *code = (*code << 6) | (byte(i + k) & 0x3F);
   }
   const unsigned int kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (code < kSmallest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  if (code >= 0x80 && code <= 0x9F) return 0;
+  if (*code < kSmallest[length] || *code > 0x10FFFF || (*code >= 0xD800 && *code <= 0xDFFF)) return 0;
   return length;
 }
 
@@ -47,8 +45,10 @@ std::string HtmlEscaped(const std::string& text) {
     const char c = text[i];
     const unsigned char u = static_cast<unsigned char>(c);
     if (u >= 0x80) {
-      const std::size_t length = Utf8Length(text, i);
-      out += length ? text.substr(i, length) : kReplacement;
+      // A C1 control is well-formed but not allowed in HTML text.
+      unsigned int code = 0;
+      const std::size_t length = Utf8Length(text, i, &code);
+      out += length && code > 0x9F ? text.substr(i, length) : kReplacement;
       i += length ? length : 1;
       continue;
     }

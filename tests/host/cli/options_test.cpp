@@ -78,6 +78,7 @@ TEST(HostOptionsTest, UsageFaults) {
       {{"score", "log.adi", "--csv"}, "--csv belongs to list"},
       {{"list", "log.adi", "-o", "x.svg"}, "-o belongs to map"},
       {{"map", "log.adi"}, "map needs -o FILE.svg"},
+      {{"report", "log.adi"}, "report needs -o FILE.html"},
   };
   for (const auto& c : cases) {
     HostOptions options;
