@@ -4,6 +4,7 @@
 
 #include "host/logs/adif_date.h"
 #include "host/logs/adif_frequency.h"
+#include "host/logs/control_bytes.h"
 #include "util/ascii.h"
 
 namespace sptdc::host {
@@ -59,6 +60,17 @@ LogQso QsoFromAdif(const AdifRecord& record, std::size_t number) {
   qso.band = FirstGiven(record, {"BAND"});
   if (qso.band.empty() && qso.hasFrequency) qso.band = AdifBandOf(qso.frequencyHz);
   return qso;
+}
+
+bool FindControlByte(const AdifRecord& record, std::uint64_t* offset, std::string* message) {
+  for (const AdifField& field : record.fields) {
+    const std::size_t at = ControlByteAt(field.value);
+    if (at == std::string::npos) continue;
+    *offset = field.offset + at;
+    *message = "the value of " + field.name + " holds " + ControlByteNamed(field.value, at);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace sptdc::host

@@ -30,18 +30,23 @@ std::string Where(const AdifError& fault) {
 }
 
 bool ReadAdifLog(std::istream& in, const std::string& name, ContestLog* log, std::string* error) {
+  // Each record becomes a QSO as it is read: only the typed QSOs are held.
+  const auto visit = [log](const AdifRecord& record, std::uint64_t number, std::uint64_t* offset,
+                           std::string* message) {
+    if (FindControlByte(record, offset, message)) return false;
+    log->qsos.push_back(QsoFromAdif(record, std::size_t(number)));
+    return true;
+  };
   AdifError fault;
-  std::vector<AdifRecord> records;
-  const bool whole = ReadAdif(in, QsoAdifFieldNames(), &records, &fault);
+  const bool whole = ReadAdif(in, QsoAdifFieldNames(), visit, &fault);
   const std::string message = name + ": " + Where(fault) + ": " + fault.message;
   if (!whole && !fault.lastRecordCutShort) {
+    log->qsos.clear();
     *error = message;
     return false;
   }
   if (!whole) log->warnings.push_back(message + "; the record is left out");
   log->format = LogFormat::kAdif;
-  log->qsos.reserve(records.size());
-  for (std::size_t i = 0; i < records.size(); ++i) log->qsos.push_back(QsoFromAdif(records[i], i + 1));
   return true;
 }
 

@@ -70,6 +70,35 @@ TEST(LogFileTest, AFaultBeyondTheHeadIsNamedAtItsByte) {
   EXPECT_NE(error.find("record 2001, byte " + std::to_string(good.size())), std::string::npos) << error;
 }
 
+// What would break or forge a line of the plug-in's files refuses the log
+// before any QSO reaches it, named by record and byte; a field the host does
+// not read may hold line ends.
+TEST(LogFileTest, ControlBytesInTheFieldsTheHostReadsRefuseTheLog) {
+  const std::string first = "<CALL:4>K1AB<NOTES:5>a\r\nb.<EOR>\n";
+  const struct {
+    std::string record;
+    std::size_t byte;  // in the record
+    const char* message;
+  } cases[] = {
+      {"<CALL:52>W1AW\r\nQSO: 1830 CW 2024-12-28 2130 K1ZZT FN42 ZL1ABC<EOR>", 13,
+       "the value of CALL holds the control byte 0x0D"},
+      {"<STATION_CALLSIGN:27>K1ZZT\r\nCLAIMED-SCORE: 99999<EOR>", 26,
+       "the value of STATION_CALLSIGN holds the control byte 0x0D"},
+      {"<CALL:8>W1\x1B]0;x\x07<EOR>", 10, "the value of CALL holds the control byte 0x1B"},
+      {"<MODE:3>CW\x7F<EOR>", 10, "the value of MODE holds the control byte 0x7F"},
+      {"<GRIDSQUARE:5>FN42\t<EOR>", 18, "the value of GRIDSQUARE holds the control byte 0x09"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    std::istringstream in(first + c.record);
+    ContestLog log;
+    std::string error;
+    ASSERT_FALSE(ReadLogStream(in, "log", &log, &error));
+    EXPECT_EQ(error, "log: record 2, byte " + std::to_string(first.size() + c.byte) + ": " + c.message);
+    EXPECT_TRUE(log.qsos.empty());
+  }
+}
+
 }  // namespace
 
 }  // namespace sptdc::host
