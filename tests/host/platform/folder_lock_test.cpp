@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "host/platform/platform.h"
+#include "support/temp_dir.h"
+
+namespace sptdc::host {
+
+namespace {
+
+TEST(FolderLockTest, OneHolderAtATimeAndTheLockEndsWithItsHolder) {
+  const testing::TempDir dir;
+  auto first = std::make_unique<FolderLock>();
+  ASSERT_TRUE(first->held()) << first->error();
+  {
+    const FolderLock second;
+    EXPECT_FALSE(second.held());
+    EXPECT_NE(second.error().find("another run of sptdc-host works in "), std::string::npos)
+        << second.error();
+  }
+  first.reset();
+  const FolderLock third;
+  EXPECT_TRUE(third.held()) << third.error();
+}
+
+TEST(FolderLockTest, AFolderWhereTheLockFileIsAFolderIsRefused) {
+  const testing::TempDir dir;
+  std::filesystem::create_directory(kFolderLockFile);
+  const FolderLock lock;
+  EXPECT_FALSE(lock.held());
+  EXPECT_NE(lock.error().find("cannot lock the working folder"), std::string::npos) << lock.error();
+}
+
+}  // namespace
+
+}  // namespace sptdc::host
