@@ -20,7 +20,10 @@ int RunExport(const EntryPoints& api, const HostOptions& options) {
   if (!ReadLogInput(options, &input, &error)) return Fail(error);
   if (!EnterWorkingFolder(options, &error)) return Fail(error);
   const FolderLock folderLock;
-  if (!folderLock.held()) return Fail(folderLock.error());
+  if (!folderLock.held()) {
+    if (folderLock.heldByAnother()) return Fail(folderLock.error());
+    Warn(folderLock.error() + "; this run goes on without it");
+  }
   const std::string cabrilloPath = CurrentDirectory() + CabrilloFileBase(input.settings.stationCall) + ".cbr";
   // An empty log (a pipe that gave nothing) must not empty a good file.
   if (input.log.qsos.empty() && CabrilloHoldsQsos(cabrilloPath)) {

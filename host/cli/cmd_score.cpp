@@ -16,7 +16,10 @@ int RunScore(const EntryPoints& api, const HostOptions& options) {
   if (!ReadLogInput(options, &input, &error)) return Fail(error);
   if (!EnterWorkingFolder(options, &error)) return Fail(error);
   const FolderLock folderLock;
-  if (!folderLock.held()) return Fail(folderLock.error());
+  if (!folderLock.held()) {
+    if (folderLock.heldByAnother()) return Fail(folderLock.error());
+    Warn(folderLock.error() + "; this run goes on without it");
+  }
   std::vector<QsoVerdict> verdicts;
   const RunCounts counts = PassLog(api, input.settings, input.qsos, &verdicts);
   PrintScoreText(RequestScoreText(api));

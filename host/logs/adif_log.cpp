@@ -64,10 +64,15 @@ LogQso QsoFromAdif(const AdifRecord& record, std::size_t number) {
 
 bool FindControlByte(const AdifRecord& record, std::uint64_t* offset, std::string* message) {
   for (const AdifField& field : record.fields) {
-    const std::size_t at = ControlByteAt(field.value);
+    // Blanks at either end are trimmed (a tab among them) and never reach
+    // the plug-in.
+    const std::size_t begin = field.value.find_first_not_of(" \t");
+    if (begin == std::string::npos) continue;
+    const std::size_t end = field.value.find_last_not_of(" \t") + 1;
+    const std::size_t at = ControlByteAt(field.value.substr(begin, end - begin));
     if (at == std::string::npos) continue;
-    *offset = field.offset + at;
-    *message = "the value of " + field.name + " holds " + ControlByteNamed(field.value, at);
+    *offset = field.offset + begin + at;
+    *message = "the value of " + field.name + " holds " + ControlByteNamed(field.value, begin + at);
     return true;
   }
   return false;

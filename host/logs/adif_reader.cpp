@@ -28,8 +28,9 @@ bool IsNameChar(char c) {
 }
 
 // What a value's bytes hold beyond the value: the first NUL byte, and
-// whether an "<EOR>" (any letter case) stands among them, which tells a
-// length that runs over later records from a last record cut short.
+// whether an "<EOR>" (any letter case) with a tag after it stands among
+// them, which tells a length that runs over later records from a last
+// record cut short (whose own <EOR> it may take).
 class ValueScan {
  public:
   static constexpr std::uint64_t kNone = UINT64_MAX;
@@ -42,14 +43,15 @@ class ValueScan {
     }
     static const char kEor[] = "<EOR>";
     const char* end = data + size;
-    for (const char* c = data; c < end && !sawEor_;) {
-      if (matched_ == 0) {
+    for (const char* c = data; c < end && !laterRecord_;) {
+      if (matched_ == 0 || matched_ == 5) {
         c = static_cast<const char*>(std::memchr(c, '<', std::size_t(end - c)));
         if (!c) break;
-        matched_ = 1;
+        laterRecord_ = matched_ == 5;
+        matched_ = laterRecord_ ? 5 : 1;
         ++c;
       } else if (UpperAscii(*c) == kEor[matched_]) {
-        sawEor_ = ++matched_ == 5;
+        ++matched_;
         ++c;
       } else {
         matched_ = 0;  // this byte may begin the next "<"
@@ -58,12 +60,12 @@ class ValueScan {
   }
 
   std::uint64_t nul() const { return nul_; }
-  bool sawEor() const { return sawEor_; }
+  bool laterRecord() const { return laterRecord_; }
 
  private:
   std::uint64_t nul_ = kNone;
-  int matched_ = 0;
-  bool sawEor_ = false;
+  int matched_ = 0;  // bytes of "<EOR>" matched; 5 once one stands
+  bool laterRecord_ = false;
 };
 
 // A byte reader over a stream buffer that counts its offset in 64 bits.
@@ -272,8 +274,8 @@ bool AdiParser::HandleField(std::uint64_t tagOffset, const std::string& tag, std
     char message[160];
     std::snprintf(message, sizeof message, "the value of %.40s (%llu bytes) runs past the end of the file%s",
                   upperName.c_str(), static_cast<unsigned long long>(bytes),
-                  scan.sawEor() ? ", over the <EOR> of later records" : "");
-    return scan.sawEor() ? Fail(tagOffset, message) : FailAtEnd(tagOffset, message);
+                  scan.laterRecord() ? ", over the <EOR> of later records" : "");
+    return scan.laterRecord() ? Fail(tagOffset, message) : FailAtEnd(tagOffset, message);
   }
   if (keep) current_.fields.push_back({upperName, std::move(value), valueOffset});
   return true;

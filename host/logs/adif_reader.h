@@ -35,7 +35,7 @@ struct AdifError {
   std::uint64_t offset = 0;  // byte offset from the start of the file
   std::string message;
   // The fault is the end of the file inside the last record: a value running
-  // past the end (over no later <EOR>), a tag not closed, or no final <EOR>.
+  // past the end (over no later record), a tag not closed, or no final <EOR>.
   // The complete records before it have been handed over.
   bool lastRecordCutShort = false;
 };
@@ -57,8 +57,8 @@ using AdifRecordVisitor = std::function<bool(const AdifRecord& record, std::uint
 // first fault returns false with *error filled: a malformed tag, a NUL byte
 // wherever it stands (no text holds one), a value running past the end, a
 // missing <EOH> or final <EOR>, an ADX (XML) file, or what visit refused.
-// A value that runs past the end over an <EOR> swallowed later records: that
-// is damage, not a last record cut short.
+// A value that runs past the end over an <EOR> and a tag after it swallowed
+// later records: that is damage, not a last record cut short.
 bool ReadAdif(std::istream& in, const std::vector<std::string>& keptFields, const AdifRecordVisitor& visit,
               AdifError* error);
 

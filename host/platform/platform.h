@@ -41,13 +41,16 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
 
   bool held() const { return held_; }
+  // Another run holds the lock: this one must not go on.
+  bool heldByAnother() const { return heldByAnother_; }
   // Why the lock is not held: another run holds it, or the file cannot be
-  // made or opened.
+  // made or opened (a full disk, a link or a folder at its name).
   const std::string& error() const { return error_; }
 
  private:
   std::intptr_t handle_ = -1;
   bool held_ = false;
+  bool heldByAnother_ = false;
   std::string error_;
 };
 

@@ -43,10 +43,10 @@ FolderLock::FolderLock() {
     return;
   }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    error_ = errno == EWOULDBLOCK
-                 ? "another run of sptdc-host works in " + CurrentDirectory() + " (it holds " +
-                       kFolderLockFile + "); two runs there would share the rejection report"
-                 : "cannot lock " + path + ": " + std::strerror(errno);
+    heldByAnother_ = errno == EWOULDBLOCK;
+    error_ = heldByAnother_ ? "another run of sptdc-host works in " + CurrentDirectory() + " (it holds " +
+                                  kFolderLockFile + "); two runs there would share the rejection report"
+                            : "cannot lock " + path + ": " + std::strerror(errno);
     close(fd);
     return;
   }

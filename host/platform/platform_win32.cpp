@@ -37,7 +37,8 @@ FolderLock::FolderLock() {
                                   FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     const DWORD code = GetLastError();
-    error_ = code == ERROR_SHARING_VIOLATION
+    heldByAnother_ = code == ERROR_SHARING_VIOLATION;
+    error_ = heldByAnother_
                  ? "another run of sptdc-host works in " + CurrentDirectory() + " (it holds " +
                        kFolderLockFile + "); two runs there would share the rejection report"
                  : "cannot lock the working folder with " + path + ": Windows error " + std::to_string(code);

@@ -116,10 +116,11 @@ TEST(AdifReaderTest, FaultsNameRecordAndOffset) {
       {"<MY CALL:4>K1AB<EOR>", 1, 0, "bad field name"},
       {"<CALL:4>K1AB<EOR><CALL:99999999999999999999>K", 2, 17, "the length is too large"},
       // A length that runs over a later record's <EOR> swallowed it: damage.
-      {"<CALL:4>K1AB<EOR><CALL:10>K2AB<EOR>", 2, 17, "runs past the end of the file, over the <EOR>"},
+      {"<CALL:4>K1AB<EOR><CALL:10>K2AB<EOR>", 2, 17, "runs past the end of the file", true},
+      {"<CALL:4>K1AB<EOR><CALL:20>K2AB<EOR><CALL:4>", 2, 17, "runs past the end of the file, over the <EOR>"},
       {"<CALL:4>K1AB<EOR><CALL:9999999>K2AB<eor>\n<CALL:4>K3AB<EOR>", 2, 17,
        "over the <EOR> of later records"},
-      {"<CALL:4>K1AB<EOR><CALL:20>K2AB<EO<eOr>", 2, 17, "over the <EOR> of later records"},
+      {"<CALL:4>K1AB<EOR><CALL:40>K2AB<EO<eOr>\n<CALL:4>K3AB<EOR>", 2, 17, "over the <EOR> of later records"},
       {"<CALL:4>K1AB<EOR><CALL:10>K2AB<EO", 2, 17, "runs past the end of the file", true},
       {"<CALL:4>K1AB<EOR><CALL:4>K2A", 2, 17, "runs past the end of the file", true},
       {"<CALL:4>K1AB<EOR><CALL:4", 2, 17, "not closed", true},

@@ -86,7 +86,8 @@ TEST(LogFileTest, ControlBytesInTheFieldsTheHostReadsRefuseTheLog) {
        "the value of STATION_CALLSIGN holds the control byte 0x0D"},
       {"<CALL:8>W1\x1B]0;x\x07<EOR>", 10, "the value of CALL holds the control byte 0x1B"},
       {"<MODE:3>CW\x7F<EOR>", 10, "the value of MODE holds the control byte 0x7F"},
-      {"<GRIDSQUARE:5>FN42\t<EOR>", 18, "the value of GRIDSQUARE holds the control byte 0x09"},
+      {"<GRIDSQUARE:6>FN\t42 <EOR>", 16, "the value of GRIDSQUARE holds the control byte 0x09"},
+      {"<CALL:6> W1AW\n<EOR>", 13, "the value of CALL holds the control byte 0x0A"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record);

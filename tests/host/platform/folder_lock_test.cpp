@@ -16,6 +16,7 @@ TEST(FolderLockTest, OneHolderAtATimeAndTheLockEndsWithItsHolder) {
   {
     const FolderLock second;
     EXPECT_FALSE(second.held());
+    EXPECT_TRUE(second.heldByAnother());
     EXPECT_NE(second.error().find("another run of sptdc-host works in "), std::string::npos)
         << second.error();
   }
@@ -24,11 +25,12 @@ TEST(FolderLockTest, OneHolderAtATimeAndTheLockEndsWithItsHolder) {
   EXPECT_TRUE(third.held()) << third.error();
 }
 
-TEST(FolderLockTest, AFolderWhereTheLockFileIsAFolderIsRefused) {
+TEST(FolderLockTest, ALockFileThatCannotBeOpenedIsNoOtherRun) {
   const testing::TempDir dir;
   std::filesystem::create_directory(kFolderLockFile);
   const FolderLock lock;
   EXPECT_FALSE(lock.held());
+  EXPECT_FALSE(lock.heldByAnother());
   EXPECT_NE(lock.error().find("cannot lock the working folder"), std::string::npos) << lock.error();
 }
 
