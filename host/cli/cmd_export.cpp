@@ -19,7 +19,17 @@ int RunExport(const EntryPoints& api, const HostOptions& options) {
   std::string error;
   if (!ReadLogInput(options, &input, &error)) return Fail(error);
   if (!EnterWorkingFolder(options, &error)) return Fail(error);
+  const FolderLock folderLock;
+  if (!folderLock.held()) {
+    if (folderLock.heldByAnother()) return Fail(folderLock.error());
+    Warn(folderLock.error() + "; this run goes on without it");
+  }
   const std::string cabrilloPath = CurrentDirectory() + CabrilloFileBase(input.settings.stationCall) + ".cbr";
+  // An empty log (a pipe that gave nothing) must not empty a good file.
+  if (input.log.qsos.empty() && CabrilloHoldsQsos(cabrilloPath)) {
+    return Fail("the log holds no QSO, and " + cabrilloPath +
+                " holds QSOs that an export would replace with none; nothing exported");
+  }
   const std::string settingsPath = SettingsFilePath();
   const FileState cabrilloBefore = StateOf(cabrilloPath);
   const FileState settingsBefore = StateOf(settingsPath);
@@ -27,10 +37,8 @@ int RunExport(const EntryPoints& api, const HostOptions& options) {
   if (!settingsFolder) Warn(error);
 
   std::vector<QsoVerdict> verdicts;
-  const RunCounts counts = PassLog(api, input.settings, input.qsos, &verdicts);
-  std::vector<std::size_t> numbers;
-  for (const LogQso& qso : input.log.qsos) numbers.push_back(qso.number);
-  for (const std::string& warning : ExportWarnings(input.qsos, counts.kept, numbers)) Warn(warning);
+  const RunCounts counts = PassLog(api, input.settings, input.log.qsos, &verdicts);
+  for (const std::string& warning : ExportWarnings(input.log.qsos, counts.kept)) Warn(warning);
   const std::string text = RequestScoreText(api);
   PrintScoreText(text);
   SaySummary(counts, verdicts, CurrentDirectory() + RejectionReportOf(input.settings));

@@ -4,6 +4,7 @@
 #include "host/cli/commands.h"
 #include "host/cli/exit_status.h"
 #include "host/cli/messages.h"
+#include "host/output/printable.h"
 #include "host/run/plugin_calls.h"
 
 namespace sptdc::host {

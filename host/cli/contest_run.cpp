@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "host/cli/messages.h"
+#include "host/output/printable.h"
 #include "host/platform/platform.h"
 
 namespace sptdc::host {

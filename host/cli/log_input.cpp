@@ -5,7 +5,6 @@
 #include "host/logs/log_warnings.h"
 #include "host/logs/normal_forms.h"
 #include "host/run/plugin_calls.h"
-#include "host/run/qso_inputs.h"
 #include "host/run/scratch_folder.h"
 
 namespace sptdc::host {
@@ -14,7 +13,6 @@ bool ReadLogInput(const HostOptions& options, LogInput* input, std::string* erro
   if (!ReadLogFile(options.logPath, &input->log, error)) return false;
   input->settings = MakeRunSettings(NormalCall(options.station), options.hasDate ? &options.date : nullptr,
                                     input->log, options.command == Command::kExport);
-  input->qsos = QsoInputsOf(input->log.qsos, input->settings.stationCall);
   input->warnings = input->log.warnings;
   for (const std::string& warning : LogWarnings(input->log.qsos, input->settings.stationCall)) {
     input->warnings.push_back(warning);
@@ -30,7 +28,7 @@ bool VerdictsWithoutFiles(const EntryPoints& api, const LogInput& input, std::ve
     *error = scratch.error();
     return false;
   }
-  PassLog(api, input.settings, input.qsos, verdicts);
+  PassLog(api, input.settings, input.log.qsos, verdicts);
   if (scoreText) *scoreText = RequestScoreText(api);
   return true;
 }

@@ -1,5 +1,4 @@
-// log_input.h - the log a command reads, as the plug-in will get it: the
-// typed log, the run's settings and the QSOs as AddData0's values. The
+// log_input.h - the log a command reads and the run's settings for it. The
 // warnings of reading go to standard error on the way.
 #pragma once
 
@@ -10,14 +9,12 @@
 #include "host/logs/contest_log.h"
 #include "host/run/qso_pass.h"
 #include "host/run/run_settings.h"
-#include "plugin/qso_input.h"
 
 namespace sptdc::host {
 
 struct LogInput {
   ContestLog log;
   RunSettings settings;
-  std::vector<QsoInput> qsos;         // log.qsos as the plug-in receives them
   std::vector<std::string> warnings;  // what reading the log warned of, in the order said
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/logs/adif_date.h"
+#include "host/logs/control_bytes.h"
 
 namespace sptdc::host {
 
@@ -66,11 +67,18 @@ bool ReadArguments(const std::vector<std::string>& args, HostOptions* options, A
     const std::string& value = args[++i];
     if (isDate) {
       if (!ParseIsoDate(value, &options->date)) {
-        *error = "--date needs a date YYYY-MM-DD, not " + value;
+        *error = "--date needs a date YYYY-MM-DD with a year from 100 to 9999, not " + value;
         return false;
       }
       options->hasDate = true;
       continue;
+    }
+    // The own call reaches the plug-in's files: a control byte would break
+    // or forge their lines.
+    const std::size_t control = ControlByteAt(value);
+    if (arg == "--station" && control != std::string::npos) {
+      *error = "--station holds " + ControlByteNamed(value, control);
+      return false;
     }
     options->*(option->value) = value;
     seen->bandOrMode = seen->bandOrMode || arg == "--band" || arg == "--mode";

@@ -4,6 +4,7 @@
 
 #include "host/logs/adif_date.h"
 #include "host/logs/adif_frequency.h"
+#include "host/logs/control_bytes.h"
 #include "util/ascii.h"
 
 namespace sptdc::host {
@@ -59,6 +60,22 @@ LogQso QsoFromAdif(const AdifRecord& record, std::size_t number) {
   qso.band = FirstGiven(record, {"BAND"});
   if (qso.band.empty() && qso.hasFrequency) qso.band = AdifBandOf(qso.frequencyHz);
   return qso;
+}
+
+bool FindControlByte(const AdifRecord& record, std::uint64_t* offset, std::string* message) {
+  for (const AdifField& field : record.fields) {
+    // Blanks at either end are trimmed (a tab among them) and never reach
+    // the plug-in.
+    const std::size_t begin = field.value.find_first_not_of(" \t");
+    if (begin == std::string::npos) continue;
+    const std::size_t end = field.value.find_last_not_of(" \t") + 1;
+    const std::size_t at = ControlByteAt(field.value.substr(begin, end - begin));
+    if (at == std::string::npos) continue;
+    *offset = field.offset + begin + at;
+    *message = "the value of " + field.name + " holds " + ControlByteNamed(field.value, begin + at);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace sptdc::host

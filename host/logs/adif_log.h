@@ -27,4 +27,10 @@ const std::vector<std::string>& QsoAdifFieldNames();
 // number and line are both the record's number, counted from 1.
 LogQso QsoFromAdif(const AdifRecord& record, std::size_t number);
 
+// Whether a value the host reads holds a control byte (control_bytes.h)
+// between the blanks it is trimmed of:
+// true with *offset at the first such byte and *message naming its field and
+// the byte.
+bool FindControlByte(const AdifRecord& record, std::uint64_t* offset, std::string* message);
+
 }  // namespace sptdc::host

@@ -21,9 +21,11 @@ struct CabrilloError {
   std::string message;
 };
 
-// Reads the whole text (line ends LF or CR LF) into *log: its header and its
-// QSOs in file order, as written (not yet normalised or sorted). False with
-// *error for the first QSO line that does not read, or a log without
+// Reads the whole text (line ends LF, CR LF or CR alone) into *log: its
+// header and its QSOs in file order, as written (not yet normalised or
+// sorted). False with *error for the first QSO line that does not read, a
+// NUL byte on any line, a control byte in a QSO line or in the CALLSIGN:,
+// GRID-LOCATOR: or CATEGORY-POWER: value (control_bytes.h), or a log without
 // START-OF-LOG:.
 bool ReadCabrillo(const std::string& text, ContestLog* log, CabrilloError* error);
 

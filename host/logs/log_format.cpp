@@ -33,11 +33,6 @@ bool HasLineStarting(const std::string& head, const std::string& upperStart) {
 
 LogFormat DetectLogFormat(const std::string& head, std::string* lookalike) {
   lookalike->clear();
-  // No text holds a NUL byte.
-  if (head.find('\0') != std::string::npos) {
-    *lookalike = "a binary file, not a text";
-    return LogFormat::kUnknown;
-  }
   if (LooksLikeCabrillo(head)) return LogFormat::kCabrillo;
   std::size_t first = ByteOrderMarkLength(head);
   while (first < head.size() && IsAsciiWhiteSpace(head[first])) ++first;
@@ -46,7 +41,10 @@ LogFormat DetectLogFormat(const std::string& head, std::string* lookalike) {
       HasAdifTag(head)) {
     return LogFormat::kAdif;
   }
-  if (HasLineStarting(head, "QSO:")) {
+  // No text holds a NUL byte; in a log the reader names one where it stands.
+  if (head.find('\0') != std::string::npos) {
+    *lookalike = "a binary file, not a text";
+  } else if (HasLineStarting(head, "QSO:")) {
     *lookalike = "Cabrillo without its START-OF-LOG: line";
   } else if (head.find(',') < head.find('\n') || head.find(';') < head.find('\n')) {
     *lookalike = "a CSV table";

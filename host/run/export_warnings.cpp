@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "host/run/qso_inputs.h"
+
 namespace sptdc::host {
 
 namespace {
@@ -23,16 +25,14 @@ const Fault kFaults[] = {
 
 }  // namespace
 
-std::vector<std::string> ExportWarnings(const std::vector<QsoInput>& qsos, const std::vector<bool>& stored,
-                                        const std::vector<std::size_t>& logNumbers) {
+std::vector<std::string> ExportWarnings(const std::vector<LogQso>& qsos, const std::vector<bool>& stored) {
   std::vector<std::string> warnings;
   for (const Fault& fault : kFaults) {
     std::size_t count = 0;
     std::string records;
     std::vector<std::size_t> numbers;
     for (std::size_t i = 0; i < qsos.size() && i < stored.size(); ++i) {
-      if (stored[i] && fault.applies(qsos[i]))
-        numbers.push_back(i < logNumbers.size() ? logNumbers[i] : i + 1);
+      if (stored[i] && fault.applies(QsoInputOf(qsos[i], ""))) numbers.push_back(qsos[i].number);
     }
     // Named in log order, though the plug-in got them in time order.
     std::sort(numbers.begin(), numbers.end());

@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "plugin/qso_input.h"
+#include "host/logs/contest_log.h"
 
 namespace sptdc::host {
 
-// One warning per kind of fault, naming the records among those the plug-in
-// stored (stored[i] for qsos[i], which is record logNumbers[i] of the log,
-// counted from 1):
+// One warning per kind of fault in the line the plug-in writes, naming by
+// their numbers in the log the QSOs it stored (stored[i] for qsos[i]):
 // - no frequency: the line says 0 kHz (a FREQ missing, unreadable or below
 //   1 kHz);
 // - a date or time that cannot be read: the line says "Invalid DateTime" or
@@ -20,7 +19,6 @@ namespace sptdc::host {
 // A mode other than "CW" (the line would say "??") cannot reach the file:
 // the log's modes are upper-cased and the plug-in stores CW only.
 // A run without an own call is told for every command (LogWarnings).
-std::vector<std::string> ExportWarnings(const std::vector<QsoInput>& qsos, const std::vector<bool>& stored,
-                                        const std::vector<std::size_t>& logNumbers);
+std::vector<std::string> ExportWarnings(const std::vector<LogQso>& qsos, const std::vector<bool>& stored);
 
 }  // namespace sptdc::host

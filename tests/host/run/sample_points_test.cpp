@@ -9,7 +9,6 @@
 
 #include "host/logs/adif_log.h"
 #include "host/run/plugin_calls.h"
-#include "host/run/qso_inputs.h"
 #include "host/run/qso_pass.h"
 #include "loader/loaded_plugin.h"
 #include "support/temp_dir.h"
@@ -21,13 +20,17 @@ namespace {
 std::vector<AdifRecord> SampleRecords() {
   std::ifstream in(SPTDC_EXAMPLES_DIR "/sample.adi", std::ios::binary);
   std::vector<AdifRecord> records;
+  const auto visit = [&records](const AdifRecord& record, std::uint64_t, std::uint64_t*, std::string*) {
+    records.push_back(record);
+    return true;
+  };
   AdifError error;
-  EXPECT_TRUE(ReadAdif(in, QsoAdifFieldNames(), &records, &error)) << error.message;
+  EXPECT_TRUE(ReadAdif(in, QsoAdifFieldNames(), visit, &error)) << error.message;
   return records;
 }
 
 // The points of the one QSO of a run: the figure of the "Last QSO" line.
-int PointsAlone(const EntryPoints& api, const QsoInput& qso) {
+int PointsAlone(const EntryPoints& api, const LogQso& qso) {
   RunSettings settings;
   settings.stationCall = "K1ZZT";
   settings.runDate = CivilDate{2024, 12, 28};
@@ -75,7 +78,7 @@ TEST(SamplePointsTest, MatchDistancesComputedByHand) {
       if (call && *call == c.call && !record) record = &r;
     }
     ASSERT_NE(record, nullptr);
-    const QsoInput qso = QsoInputOf(QsoFromAdif(*record, 1), "");
+    const LogQso qso = QsoFromAdif(*record, 1);
     EXPECT_EQ(qso.sentExchange, "FN42");
     EXPECT_EQ(qso.receivedExchange, c.received);
     EXPECT_EQ(PointsAlone(plugin->api(), qso), c.points);
