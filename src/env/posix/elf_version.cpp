@@ -94,7 +94,7 @@ std::optional<std::string> FindVersionNote(const std::uint8_t* data, std::size_t
 
 std::optional<std::string> ReadVersionNote(const std::string& path) {
   std::string bytes;
-  if (!ReadFileBytes(path, kMaxLibrarySize, &bytes)) return std::nullopt;
+  if (!ReadFileBytes(path, kMaxLibrarySize, Links::kFollow, &bytes)) return std::nullopt;
   return FindVersionNote(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 

@@ -23,8 +23,9 @@ constexpr std::uint32_t kVersionNoteType = 1;
 // little-endian ELF file, are cut short, or carry no such note.
 std::optional<std::string> FindVersionNote(const std::uint8_t* data, std::size_t size);
 
-// FindVersionNote on the file at path; nothing as well when the file cannot
-// be read or is larger than 256 MiB.
+// FindVersionNote on the file at path (a symbolic link is read as the file it
+// names); nothing as well when it is no regular file, cannot be read or is
+// larger than 256 MiB.
 std::optional<std::string> ReadVersionNote(const std::string& path);
 
 }  // namespace sptdc
