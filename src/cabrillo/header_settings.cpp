@@ -35,12 +35,6 @@ std::vector<const HeaderField*> SavedFields() {
   return saved;
 }
 
-const HeaderField& SoapBoxField() {
-  const std::vector<HeaderField>& fields = HeaderFields();
-  return *std::find_if(fields.begin(), fields.end(),
-                       [](const HeaderField& field) { return field.kind == ControlKind::kSoapBox; });
-}
-
 }  // namespace
 
 std::string CabrilloFileBase(const std::string& stationCall) {
@@ -95,8 +89,9 @@ int CCabrilloLog::EditHeader(const std::string& stationCall, int& cabrilloReques
   for (const HeaderField* field : SavedFields()) answers.push_back({field->key, this->*field->text});
   env_.WriteSettings(kSettingsFile, kSettingsSection, answers);
 
-  // In the file each soapbox line is a line of its own after the tag.
-  SoapBox = ReplaceAll(ReplaceAll(SoapBox, "<CR>", "\r\n" + FileTagPrefix(SoapBoxField())), "<LF>", "");
+  // The soapbox's lines as the file gets them, each after the tag of its
+  // own: a new line at each CR, the LFs dropped.
+  SoapBox = ReplaceAll(ReplaceAll(SoapBox, "<CR>", "\r\n"), "<LF>", "");
   QsoLines.clear();
   return 1;
 }

@@ -3,17 +3,21 @@
 #include "env/output_file.h"
 #include "geo/world_pos.h"
 #include "plugin/plugin.h"
+#include "util/ascii.h"
 #include "util/format.h"
 
 namespace sptdc {
 
 namespace {
 
+// The host's texts as they stand, but never a control byte: each is one
+// field of the line (LineField).
 void WriteRejection(OutputFile& report, const QsoInput& qso, const std::string& time, const char* message) {
   report.Write(Format("QSO:  %u  %s  %s  %s  %s  %s  %s  %s  %s%s\r\n",
-                      static_cast<unsigned>(qso.frequencyHz / 1000u), qso.mode.c_str(), time.c_str(),
-                      qso.myCall.c_str(), qso.sentRst.c_str(), qso.sentExchange.c_str(), qso.call.c_str(),
-                      qso.receivedRst.c_str(), qso.receivedExchange.c_str(), message));
+                      static_cast<unsigned>(qso.frequencyHz / 1000u), LineField(qso.mode).c_str(),
+                      time.c_str(), LineField(qso.myCall).c_str(), LineField(qso.sentRst).c_str(),
+                      LineField(qso.sentExchange).c_str(), LineField(qso.call).c_str(),
+                      LineField(qso.receivedRst).c_str(), LineField(qso.receivedExchange).c_str(), message));
 }
 
 }  // namespace

@@ -8,4 +8,12 @@ std::string UpperAscii(const std::string& text) {
   return upper;
 }
 
+std::string LineField(const std::string& text) {
+  std::string field = text;
+  for (char& c : field) {
+    if (IsAsciiControl(c)) c = '?';
+  }
+  return field;
+}
+
 }  // namespace sptdc

@@ -111,8 +111,8 @@ TEST_F(HeaderSettingsTest, OkSavesTheAnswersInOrderAndPreparesTheSoapbox) {
       {"SoapBox", "Line one<CR><LF>Line two, typed <CR>here<CR><LF>"},
   };
   EXPECT_EQ(platform.writes, expected);
-  EXPECT_EQ(platform.settingSaves, 1);  // every answer in one save
-  EXPECT_EQ(log.SoapBox, "Line one\r\nSOAPBOX: Line two, typed \r\nSOAPBOX: here\r\nSOAPBOX: ");
+  EXPECT_EQ(platform.settingSaves, 1);                                 // every answer in one save
+  EXPECT_EQ(log.SoapBox, "Line one\r\nLine two, typed \r\nhere\r\n");  // the file's lines
   EXPECT_EQ(log.Callsign, "PA3ABC/P");
   EXPECT_EQ(log.FileBase, "PA3ABC");  // from the run's callsign, not the dialog
   EXPECT_EQ(log.Claimed, "999");      // CLAIMED is shown only

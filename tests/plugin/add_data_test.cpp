@@ -66,6 +66,26 @@ TEST_F(AddDataTest, EveryEarlierRepeatWritesADupeLine) {
   EXPECT_EQ(plugin.Qsos()[2].m_dupe, 1);
 }
 
+// Any host may call the exports: a field holding a line end (or another
+// control byte) must not end the report's line and start one of its own.
+// Each control byte is written as "?".
+TEST_F(AddDataTest, ControlBytesInAFieldAreWrittenAsQuestionMarks) {
+  QsoInput qso =
+      Qso("W1AW\r\nQSO:  1830  CW  2008-12-27 2100  PA3ABC  599  JO21  K1ZZT  599  JO22   DUPE !!!", "160m",
+          "C\x01W", "JO21\t", "XX99");
+  qso.myCall = "PA3ABC\n";
+  qso.sentRst =
+      "5\x7f"
+      "9";
+  qso.receivedRst = "\x1b[2J";
+  EXPECT_EQ(plugin.AddData(qso), 0);
+  EXPECT_EQ(
+      Lines(),
+      "QSO:  1830  C?W  2008-12-27 2100  PA3ABC?  5?9  JO21?  "
+      "W1AW??QSO:  1830  CW  2008-12-27 2100  PA3ABC  599  JO21  K1ZZT  599  JO22   DUPE !!!  ?[2J  XX99"
+      "   INCORRECT RECIEVED LOCATOR !!!\r\n");
+}
+
 TEST_F(AddDataTest, DupeKeysCompareWithLetterCase) {
   plugin.AddData(Qso("DL1ABC"));
   EXPECT_EQ(plugin.AddData(Qso("DL1ABC", "160M")), 1);
