@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "plugin/plugin.h"
@@ -84,6 +85,24 @@ TEST_F(AddDataTest, ControlBytesInAFieldAreWrittenAsQuestionMarks) {
       "QSO:  1830  C?W  2008-12-27 2100  PA3ABC?  5?9  JO21?  "
       "W1AW??QSO:  1830  CW  2008-12-27 2100  PA3ABC  599  JO21  K1ZZT  599  JO22   DUPE !!!  ?[2J  XX99"
       "   INCORRECT RECIEVED LOCATOR !!!\r\n");
+}
+
+// One line per earlier match up to ten, so that N copies of one QSO write a
+// report that grows with N, not with N squared.
+TEST_F(AddDataTest, AQsoWritesAtMostTenDupeLines) {
+  const std::string dupe =
+      "QSO:  1830  CW  2008-12-27 2100  PA3ABC  599  JO21  DL1ABC  579  JO22   DUPE !!!\r\n";
+  std::size_t expectedLines = 0;
+  for (std::size_t earlier = 0; earlier < 25; ++earlier) {
+    const std::size_t before = Lines().size();
+    EXPECT_EQ(plugin.AddData(Qso("DL1ABC")), 1);
+    EXPECT_EQ(Lines().size() - before, std::min<std::size_t>(earlier, 10) * dupe.size()) << earlier;
+    expectedLines += std::min<std::size_t>(earlier, 10);
+  }
+  EXPECT_EQ(Lines().size(), expectedLines * dupe.size());
+  EXPECT_EQ(Lines().substr(0, dupe.size()), dupe);
+  EXPECT_EQ(plugin.Qsos().size(), 25u);
+  EXPECT_EQ(plugin.Qsos().back().m_dupe, 1);
 }
 
 TEST_F(AddDataTest, DupeKeysCompareWithLetterCase) {
