@@ -20,7 +20,9 @@ constexpr std::uint32_t kVersionNoteType = 1;
 
 // The text of the first version note in the PT_NOTE segments of the ELF file
 // held in data[0, size), up to its first NUL. Nothing when the bytes are no
-// little-endian ELF file, are cut short, or carry no such note.
+// little-endian ELF file, are cut short, carry no such note, have program
+// headers shorter than the format's, or note segments that are together
+// longer than the file (the work is linear in size).
 std::optional<std::string> FindVersionNote(const std::uint8_t* data, std::size_t size);
 
 // FindVersionNote on the file at path (a symbolic link is read as the file it
