@@ -74,6 +74,17 @@ TEST_F(ReplaceFileTest, RefusedReplacementsChangeNothing) {
   EXPECT_EQ(testing::ReadFile("group-writable.cbr"), "old");
 }
 
+// A name as long as a file system allows (255 bytes) is replaced as well:
+// its temporary file's name is no longer.
+TEST_F(ReplaceFileTest, ALogOfTheLongestNameIsReplaced) {
+  const std::string name = std::string(251, 'K') + ".cbr";
+  testing::WriteFile(name, "old");
+  ASSERT_EQ(testing::ReadFile(name), "old");
+  ASSERT_TRUE(ReplaceFileContent(name, "new"));
+  EXPECT_EQ(testing::ReadFile(name), "new");
+  EXPECT_EQ(FilesIn("."), std::set<std::string>{name});
+}
+
 // The set-user-ID, set-group-ID and sticky bits are not passed on: a file
 // the plug-in writes is never one that runs with another's rights.
 TEST_F(ReplaceFileTest, OnlyThePermissionBitsPassToTheNewFile) {
