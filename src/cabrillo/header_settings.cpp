@@ -24,6 +24,20 @@ bool IsForbiddenInFileName(char c) {
   return u < 0x20 || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|';
 }
 
+// Names that Windows opens as a device whatever follows them after a dot
+// (CON.cbr is the console), in any letter case. Its documentation lists COM
+// and LPT with the digits 0 to 9 and the superscripts 1, 2 and 3 (bytes of
+// Windows-1252).
+bool IsWindowsDeviceName(const std::string& name) {
+  const std::string upper = UpperAscii(name);
+  for (const char* device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"}) {
+    if (upper == device) return true;
+  }
+  if (upper.size() != 4 || (upper.compare(0, 3, "COM") != 0 && upper.compare(0, 3, "LPT") != 0)) return false;
+  const char number = upper[3];
+  return IsAsciiDigit(number) || number == '\xB9' || number == '\xB2' || number == '\xB3';
+}
+
 // The saved fields in the order they are written to the settings file.
 std::vector<const HeaderField*> SavedFields() {
   std::vector<const HeaderField*> saved;
@@ -47,6 +61,11 @@ std::string CabrilloFileBase(const std::string& stationCall) {
   for (char& c : base) {
     if (IsForbiddenInFileName(c)) c = '_';
   }
+  // A device name before the first dot (blanks before the dot do not count)
+  // gets a "_" after it.
+  std::size_t deviceEnd = std::min(base.find('.'), base.size());
+  while (deviceEnd > 0 && base[deviceEnd - 1] == ' ') --deviceEnd;
+  if (IsWindowsDeviceName(base.substr(0, deviceEnd))) base.insert(deviceEnd, "_");
   return base.empty() ? "ZUTA" : base;
 }
 
