@@ -53,8 +53,9 @@ extern const char kSettingsFolder[];
 extern const char kSettingsFile[];
 
 // The file base for a station callsign: every character that cannot stand in
-// a Windows file name becomes "_", blanks around it go, and an empty result
-// is "ZUTA".
+// a Windows file name becomes "_", blanks around it go, a Windows device name
+// (CON, NUL.X, com1, ...) gets a "_" after the device's name ("CON_",
+// "NUL_.X"), and an empty result is "ZUTA".
 std::string CabrilloFileBase(const std::string& stationCall);
 
 }  // namespace sptdc

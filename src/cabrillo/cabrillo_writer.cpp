@@ -2,11 +2,14 @@
 // line per stored QSO, and the end line. The file's content is replaced in
 // one step (Env::ReplaceFileContent), so a failed export never leaves a
 // broken log where a good one was, and a write-protected log stays as it is.
+// Every text from the host, the settings file or the dialog is written as a
+// LineField, so none can end its line early and forge another.
 #include <map>
 
 #include "cabrillo/cabrillo_log.h"
 #include "cabrillo/ui/operator.h"
 #include "env/env.h"
+#include "util/ascii.h"
 #include "util/format.h"
 #include "util/text.h"
 
@@ -19,14 +22,27 @@ namespace {
 constexpr int kClaimedScoreLine = 13;
 constexpr int kCreatedByLine = 22;
 
+// The field's header line, or for the soapbox one line, with the tag, for
+// each of its lines.
+std::string HeaderLines(const HeaderField& field, const std::string& value) {
+  if (field.kind != ControlKind::kSoapBox) return FileTagPrefix(field) + LineField(value) + "\r\n";
+  std::string lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = value.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines += FileTagPrefix(field) + LineField(value.substr(start, end - start)) + "\r\n";
+  }
+  return lines + FileTagPrefix(field) + LineField(value.substr(start)) + "\r\n";
+}
+
 }  // namespace
 
 void CCabrilloLog::AddQsoLine(const std::string& call, int frequencyKHz, const char* mode,
                               const DateTime& time, const std::string& sentExchange,
                               const std::string& receivedExchange) {
   QsoLines.push_back(Format("QSO: %5i %2s %s %-13s 599 %-5s  %-12s  599 %s\r\n", frequencyKHz, mode,
-                            time.Format("%Y-%m-%d %H%M").c_str(), Callsign.c_str(), sentExchange.c_str(),
-                            call.c_str(), receivedExchange.c_str()));
+                            time.Format("%Y-%m-%d %H%M").c_str(), LineField(Callsign).c_str(),
+                            LineField(sentExchange).c_str(), LineField(call).c_str(),
+                            LineField(receivedExchange).c_str()));
 }
 
 std::string CCabrilloLog::HostVersion() const {
@@ -44,8 +60,7 @@ std::string CCabrilloLog::WriteCabrillo(int claimedScore, bool& produced) {
   std::map<int, std::string> header;
   for (const HeaderField& field : HeaderFields()) {
     if (field.fileLine == 0) continue;
-    header[field.fileLine] =
-        FileTagPrefix(field) + (field.fileValue ? field.fileValue : this->*field.text) + "\r\n";
+    header[field.fileLine] = HeaderLines(field, field.fileValue ? field.fileValue : this->*field.text);
   }
   header[kClaimedScoreLine] = Format("CLAIMED-SCORE: %d\r\n", claimedScore);
   header[kCreatedByLine] = "CREATED-BY: Vexa " + HostVersion() + "\r\n";

@@ -35,7 +35,7 @@ struct HeaderTexts {
   std::string Address_Country;
   std::string Operators;
   std::string Club;
-  std::string SoapBox;  // lines separated by CR LF while the dialog shows it
+  std::string SoapBox;  // lines separated by CR LF: as the dialog shows them, then as the file gets them
   std::string Email;
 };
 

@@ -22,6 +22,20 @@ bool IsForbiddenInFileName(char c) {
   return u < 0x20 || c == ':' || c == '*' || c == '?' || c == '"' || c == '<' || c == '>' || c == '|';
 }
 
+// Names that Windows opens as a device whatever follows them after a dot
+// (CON.cbr is the console), in any letter case. Its documentation lists COM
+// and LPT with the digits 0 to 9 and the superscripts 1, 2 and 3 (bytes of
+// Windows-1252).
+bool IsWindowsDeviceName(const std::string& name) {
+  const std::string upper = UpperAscii(name);
+  for (const char* device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"}) {
+    if (upper == device) return true;
+  }
+  if (upper.size() != 4 || (upper.compare(0, 3, "COM") != 0 && upper.compare(0, 3, "LPT") != 0)) return false;
+  const char number = upper[3];
+  return IsAsciiDigit(number) || number == '\xB9' || number == '\xB2' || number == '\xB3';
+}
+
 // The saved fields in the order they are written to the settings file.
 std::vector<const HeaderField*> SavedFields() {
   std::vector<const HeaderField*> saved;
@@ -31,12 +45,6 @@ std::vector<const HeaderField*> SavedFields() {
   std::sort(saved.begin(), saved.end(),
             [](const HeaderField* a, const HeaderField* b) { return a->saveOrder < b->saveOrder; });
   return saved;
-}
-
-const HeaderField& SoapBoxField() {
-  const std::vector<HeaderField>& fields = HeaderFields();
-  return *std::find_if(fields.begin(), fields.end(),
-                       [](const HeaderField& field) { return field.kind == ControlKind::kSoapBox; });
 }
 
 }  // namespace
@@ -54,6 +62,11 @@ std::string CabrilloFileBase(const std::string& stationCall) {
   for (char& c : base) {
     if (IsForbiddenInFileName(c)) c = '_';
   }
+  // A device name before the first dot (blanks before the dot do not count)
+  // gets a "_" after it.
+  std::size_t deviceEnd = std::min(base.find('.'), base.size());
+  while (deviceEnd > 0 && base[deviceEnd - 1] == ' ') --deviceEnd;
+  if (IsWindowsDeviceName(base.substr(0, deviceEnd))) base.insert(deviceEnd, "_");
   return base.empty() ? "ZUTA" : base;
 }
 
@@ -96,8 +109,9 @@ int CCabrilloLog::EditHeader(const std::string& stationCall, int& cabrilloReques
   for (const HeaderField* field : SavedFields()) answers.push_back({field->key, this->*field->text});
   env_.WriteSettings(kSettingsFile, kSettingsSection, answers);
 
-  // In the file each soapbox line is a line of its own after the tag.
-  SoapBox = ReplaceAll(ReplaceAll(SoapBox, "<CR>", "\r\n" + FileTagPrefix(SoapBoxField())), "<LF>", "");
+  // The soapbox's lines as the file gets them, each after the tag of its
+  // own: a new line at each CR, the LFs dropped.
+  SoapBox = ReplaceAll(ReplaceAll(SoapBox, "<CR>", "\r\n"), "<LF>", "");
   QsoLines.clear();
   return 1;
 }

@@ -30,7 +30,9 @@ class Env {
   virtual ~Env() = default;
 
   // The value of key in section of the settings file, whole; fallback when
-  // the file, the section or the key is missing.
+  // the file, the section or the key is missing, or the file is no regular
+  // file (a symbolic link or reparse point is not followed; a FIFO is not
+  // waited on).
   virtual std::string ReadSetting(const std::string& file, const std::string& section, const std::string& key,
                                   const std::string& fallback) = 0;
   // Stores the values under their keys in section, creating the file, the
@@ -38,6 +40,7 @@ class Env {
   // values go into the file in one replace, so a write that fails (a missing
   // folder, a read-only file, a full disk) or a crash changes nothing; the
   // Windows profile functions store one key at a time and promise no more.
+  // A settings file that is a symbolic link or reparse point is not written.
   virtual void WriteSettings(const std::string& file, const std::string& section,
                              const std::vector<SettingEntry>& entries) = 0;
 
@@ -52,7 +55,9 @@ class Env {
   // a temporary file beside it that is created new and then takes its
   // place. False, with the file as it was and no temporary file left, when
   // the file may not be written (read-only, or not writable for the running
-  // user) or the temporary file cannot be written or put in its place.
+  // user), is no regular file (a symbolic link or reparse point is never
+  // followed: neither it nor what it names is replaced) or the temporary
+  // file cannot be written or put in its place.
   virtual bool ReplaceFileContent(const std::string& path, const std::string& bytes) = 0;
 
   // The implementation of the platform this library was built for. It lives

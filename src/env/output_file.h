@@ -1,5 +1,7 @@
 // A file that one entry-point call opens, fills and closes, as raw bytes.
-// Opening never throws: a file that cannot be opened is simply not written.
+// Opening never throws: a file that cannot be opened is simply not written,
+// nor is anything at the name but a regular file (a symbolic link, a FIFO, a
+// device; on Windows a reparse point), and opening never waits.
 // The bytes are held until Close, which writes them in one go; when the disk
 // cannot take them all, the file is cut back to its size before them, so a
 // reader never finds half a line where an append failed. One implementation

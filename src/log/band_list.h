@@ -4,22 +4,26 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace sptdc {
 
 class BandList {
  public:
-  // Appends the band unless an equal entry is already listed.
+  // Appends the band unless an equal entry is already listed. Found by its
+  // bytes (a hash) where the comparison is byte equality, else by comparing
+  // every entry, so a log of many band texts is not a quadratic cost.
   void AddIfAbsent(const std::string& band);
-  void Clear() { bands_.clear(); }
+  void Clear();
   std::size_t size() const { return bands_.size(); }
   const std::string& operator[](std::size_t i) const { return bands_[i]; }
-  // The score text reorders the list in place.
+  // The score text reorders the list in place; the entries stay the same.
   std::vector<std::string>& Entries() { return bands_; }
 
  private:
   std::vector<std::string> bands_;
+  std::unordered_set<std::string> compared_;  // the compared bytes of each entry
 };
 
 }  // namespace sptdc

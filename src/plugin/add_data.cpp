@@ -3,17 +3,29 @@
 #include "env/output_file.h"
 #include "geo/world_pos.h"
 #include "plugin/plugin.h"
+#include "util/ascii.h"
 #include "util/format.h"
 
 namespace sptdc {
 
 namespace {
 
+// The dupe lines one QSO writes at most. One line per earlier match is the
+// report's form, but N copies of one QSO would write N(N-1)/2 lines, and a
+// hostile log fill the disk. With the bound a QSO adds at most this many
+// lines. A real log holds a call at most a few times on the contest's one
+// band and mode (the sample log: twice), far below it, so its report is as
+// it always was.
+constexpr std::size_t kMaxDupeLines = 10;
+
+// The host's texts as they stand, but never a control byte: each is one
+// field of the line (LineField).
 void WriteRejection(OutputFile& report, const QsoInput& qso, const std::string& time, const char* message) {
   report.Write(Format("QSO:  %u  %s  %s  %s  %s  %s  %s  %s  %s%s\r\n",
-                      static_cast<unsigned>(qso.frequencyHz / 1000u), qso.mode.c_str(), time.c_str(),
-                      qso.myCall.c_str(), qso.sentRst.c_str(), qso.sentExchange.c_str(), qso.call.c_str(),
-                      qso.receivedRst.c_str(), qso.receivedExchange.c_str(), message));
+                      static_cast<unsigned>(qso.frequencyHz / 1000u), LineField(qso.mode).c_str(),
+                      time.c_str(), LineField(qso.myCall).c_str(), LineField(qso.sentRst).c_str(),
+                      LineField(qso.sentExchange).c_str(), LineField(qso.call).c_str(),
+                      LineField(qso.receivedRst).c_str(), LineField(qso.receivedExchange).c_str(), message));
 }
 
 }  // namespace
@@ -51,11 +63,11 @@ int Plugin::AddData(const QsoInput& qso) {
     return 0;
   }
 
-  // Every earlier match writes its own line, dupes of dupes included; the
-  // lines are alike, so only their number matters.
+  // Every earlier match writes its own line, dupes of dupes included, up to
+  // kMaxDupeLines; the lines are alike, so only their number matters.
   const std::size_t earlier = QsoList.CountMatches(record.m_call, record.m_band, record.m_mode);
   record.m_dupe = earlier > 0 ? 1 : 0;
-  for (std::size_t match = 0; match < earlier; ++match) {
+  for (std::size_t match = 0; match < earlier && match < kMaxDupeLines; ++match) {
     WriteRejection(report, qso, time, "   DUPE !!!");
   }
   QsoList.Append(std::move(record));

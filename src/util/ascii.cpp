@@ -20,4 +20,12 @@ std::size_t ByteOrderMarkLength(const std::string& text) {
   return text.compare(0, 3, kByteOrderMark) == 0 ? 3 : 0;
 }
 
+std::string LineField(const std::string& text) {
+  std::string field = text;
+  for (char& c : field) {
+    if (IsAsciiControl(c)) c = '?';
+  }
+  return field;
+}
+
 }  // namespace sptdc

@@ -49,12 +49,21 @@ const char kReport[] = "StatsSPTDC_27_12_2008.txt";
 
 std::string Str(const char* text) { return text ? text : ""; }
 
+// A text as a field of a report line: each control byte written as "?".
+std::string Field(const char* text) {
+  std::string field = Str(text);
+  for (char& c : field) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  return field;
+}
+
 // A rejection line as the report holds it: the fields, two spaces apart,
 // the received locator followed directly by the message.
 std::string ReportLine(const HostQso& q, const std::string& time, const char* message) {
-  return "QSO:  " + std::to_string(q.frequencyHz / 1000) + "  " + Str(q.mode) + "  " + time + "  " +
-         Str(q.myCall) + "  " + Str(q.sentRst) + "  " + Str(q.sentExchange) + "  " + Str(q.call) + "  " +
-         Str(q.receivedRst) + "  " + Str(q.receivedExchange) + message + "\r\n";
+  return "QSO:  " + std::to_string(q.frequencyHz / 1000) + "  " + Field(q.mode) + "  " + time + "  " +
+         Field(q.myCall) + "  " + Field(q.sentRst) + "  " + Field(q.sentExchange) + "  " + Field(q.call) +
+         "  " + Field(q.receivedRst) + "  " + Field(q.receivedExchange) + message + "\r\n";
 }
 
 std::string RateLine(int qsos) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "cabrillo/cabrillo_log.h"
@@ -131,6 +132,44 @@ TEST_F(CabrilloWriterTest, TheCallsignOfTheDialogSignsTheLinesButNotTheFileName)
       << log;
   EXPECT_EQ(log.find("OVERLAY"), std::string::npos);
   EXPECT_EQ(platform.messages[0].text, "File produced: PA_PA3ABC.cbr");
+}
+
+// Header values and QSO fields from the host, the settings file or the
+// dialog never end a line of the file: each control byte is written as "?",
+// so no text can forge a header or QSO line. The soapbox's own line breaks
+// stay lines of their own, each with its tag.
+TEST_F(CabrilloWriterTest, ControlBytesInAFieldAreWrittenAsQuestionMarks) {
+  platform.settings = {{"Name", "Jan\rCLAIMED-SCORE: 99999"}, {"Club", "\x1b[31mclub"}};
+  platform.operatorScript = [](Cabrillo& d) {
+    d.Location = "DX\nQSO: 1830 CW 2008-12-27 2100 K1ZZT 599 JO21 W1AW 599 JO22";
+    d.SoapBox = "First\x7f\r\nSecond\tline";
+    return true;
+  };
+  StartExport("PA3ABC\r\nCLAIMED-SCORE: 99999");
+  plugin.AddData(Qso("W1AW\r\nQSO:  1830 CW 2008-12-27 2100 PA3ABC 599 JO21 K1ZZT 599 JO22", "160m", "CW",
+                     "JO21\v", "JO22"));
+  plugin.GetResult();
+  const std::string log = ReadFile("PA3ABC__CLAIMED-SCORE_ 99999.cbr");
+  EXPECT_NE(log.find("LOCATION: DX?QSO: 1830 CW 2008-12-27 2100 K1ZZT 599 JO21 W1AW 599 JO22\r\n"
+                     "CALLSIGN: PA3ABC??CLAIMED-SCORE: 99999\r\n"
+                     "CLUB: ?[31mclub\r\n"),
+            std::string::npos)
+      << log;
+  EXPECT_NE(log.find("NAME: Jan?CLAIMED-SCORE: 99999\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("SOAPBOX: First?\r\nSOAPBOX: Second?line\r\n"
+                     "QSO:  1830 CW 2008-12-27 2100 PA3ABC??CLAIMED-SCORE: 99999 599 JO21?  "
+                     "W1AW??QSO:  1830 CW 2008-12-27 2100 PA3ABC 599 JO21 K1ZZT 599 JO22  599 JO22\r\n"
+                     "END-OF-LOG:\r\n"),
+            std::string::npos)
+      << log;
+  // The lines of an export without QSOs, the second soapbox line and the
+  // one QSO; every CR and LF is part of a line end.
+  const std::size_t lines = std::count(log.begin(), log.end(), '\n');
+  EXPECT_EQ(lines, 26u) << log;
+  EXPECT_EQ(static_cast<std::size_t>(std::count(log.begin(), log.end(), '\r')), lines);
+  std::size_t lineEnds = 0;
+  for (std::size_t at = log.find("\r\n"); at != std::string::npos; at = log.find("\r\n", at + 1)) ++lineEnds;
+  EXPECT_EQ(lineEnds, lines);
 }
 
 TEST_F(CabrilloWriterTest, TheHostVersionComesFromTheFirstVexaExecutable) {

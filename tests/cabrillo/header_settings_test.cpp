@@ -38,6 +38,40 @@ TEST(CabrilloFileBaseTest, MakesAFileNameOfAnyCallsign) {
   for (const auto& c : cases) EXPECT_EQ(CabrilloFileBase(c.call), c.base) << c.call;
 }
 
+// Windows opens a device for CON.cbr, NUL.x.cbr or COM1.cbr, whatever the
+// letter case and the extension: a "_" after the device's name makes a file
+// name of it.
+TEST(CabrilloFileBaseTest, AWindowsDeviceNameBecomesAFileName) {
+  const struct {
+    const char* call;
+    const char* base;
+  } cases[] = {
+      {"CON", "CON_"},
+      {"con", "con_"},
+      {"Prn", "Prn_"},
+      {" AUX ", "AUX_"},
+      {"NUL.x", "NUL_.x"},
+      {"nul.tar.gz", "nul_.tar.gz"},
+      {"CON .x", "CON_ .x"},
+      {"COM1", "COM1_"},
+      {"com9.txt", "com9_.txt"},
+      {"LPT5", "LPT5_"},
+      {"lpt1.", "lpt1_."},
+      {"COM\xB9", "COM\xB9_"},  // a superscript one in Windows-1252
+      {"CONIN$", "CONIN$_"},
+      {"conout$.x", "conout$_.x"},
+      // Names that are no device.
+      {"COM10", "COM10"},
+      {"COM", "COM"},
+      {"CONX", "CONX"},
+      {"K1CON", "K1CON"},
+      {"LPT", "LPT"},
+      {"CON/P", "CON_P"},
+      {"A.CON", "A.CON"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CabrilloFileBase(c.call), c.base) << c.call;
+}
+
 TEST_F(HeaderSettingsTest, WithoutSettingsTheDialogShowsTheFixedValues) {
   EXPECT_EQ(log.EditHeader("PA3ABC", requested), 0);
   ASSERT_EQ(platform.dialogsShown.size(), 1u);
@@ -111,8 +145,8 @@ TEST_F(HeaderSettingsTest, OkSavesTheAnswersInOrderAndPreparesTheSoapbox) {
       {"SoapBox", "Line one<CR><LF>Line two, typed <CR>here<CR><LF>"},
   };
   EXPECT_EQ(platform.writes, expected);
-  EXPECT_EQ(platform.settingSaves, 1);  // every answer in one save
-  EXPECT_EQ(log.SoapBox, "Line one\r\nSOAPBOX: Line two, typed \r\nSOAPBOX: here\r\nSOAPBOX: ");
+  EXPECT_EQ(platform.settingSaves, 1);                                 // every answer in one save
+  EXPECT_EQ(log.SoapBox, "Line one\r\nLine two, typed \r\nhere\r\n");  // the file's lines
   EXPECT_EQ(log.Callsign, "PA3ABC/P");
   EXPECT_EQ(log.FileBase, "PA3ABC");  // from the run's callsign, not the dialog
   EXPECT_EQ(log.Claimed, "999");      // CLAIMED is shown only

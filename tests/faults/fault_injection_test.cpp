@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "faults/export_files.h"
 #include "faults/host_run.h"
 #include "support/temp_dir.h"
 
@@ -22,19 +23,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char kCabrillo[] = "K1ZZT.cbr";
-const char kSettings[] = "Plugins/SPTDC.ini";
-const char kReport[] = "StatsSPTDC_28_12_2024.txt";
-
 // An operator's files from an earlier export, different from what this one writes.
 const char kOldCabrillo[] =
     "START-OF-LOG: 3.0\r\nCALLSIGN: K1ZZT\r\nCONTEST: SPTDC\r\nNAME: Old Name\r\n"
     "QSO:  1830 CW 2023-12-27 2200 K1ZZT         599 FN42   W1AW          599 FN31\r\nEND-OF-LOG:\r\n";
 const char kOldSettings[] = "[Settings]\r\nName=Old Name\r\n";
 const char kPlanted[] = "a temporary file of an earlier run\n";
-
-fs::path Log() { return fs::path(SPTDC_FAULT_FIXTURES) / "short.adi"; }
-fs::path Answers() { return SPTDC_ANSWERS_KEEP_ALL_OK; }
 
 enum class Start { kOldFiles, kEmptyFolder };
 enum class Fault { kDiskFull, kCrash };
@@ -88,17 +82,6 @@ std::vector<std::string> ReportLines(const std::string& text) {
   }
   if (start < text.size()) lines.push_back(text.substr(start));
   return lines;
-}
-
-std::vector<std::string> Temporaries(const fs::path& folder) {
-  std::vector<std::string> found;
-  for (const fs::path& dir : {folder, folder / "Plugins"}) {
-    std::error_code absent;
-    for (const auto& entry : fs::directory_iterator(dir, absent)) {
-      if (entry.path().extension() == ".tmp") found.push_back(fs::relative(entry.path(), folder).string());
-    }
-  }
-  return found;
 }
 
 // A path from the trace, as the child (whose current directory was the
@@ -259,7 +242,8 @@ class FaultAtEachStep : public FaultInjection, public ::testing::WithParamInterf
 
 void FaultAtEachStep::DiskFullAt(long k, const Reference& reference) {
   const fs::path folder = FreshFolder("enospc-" + std::to_string(k), GetParam().start);
-  const HostRun run = RunExport(folder, Log(), Answers(), FaultPlan{"enospc", k, "", ""});
+  const HostRun run = RunExport(folder, Log(), Answers(), FaultPlan{"enospc", k, {}});
+  ASSERT_FALSE(run.timedOut) << "hung";
   SCOPED_TRACE("this run's step: " + (run.trace.size() >= static_cast<std::size_t>(k)
                                           ? run.trace[k - 1].line
                                           : std::string("(not reached)")));
@@ -288,7 +272,8 @@ void FaultAtEachStep::DiskFullAt(long k, const Reference& reference) {
 
 void FaultAtEachStep::CrashAt(long k, const Reference& reference) {
   const fs::path folder = FreshFolder("kill-" + std::to_string(k), GetParam().start);
-  const HostRun killed = RunExport(folder, Log(), Answers(), FaultPlan{"kill", k, "", ""});
+  const HostRun killed = RunExport(folder, Log(), Answers(), FaultPlan{"kill", k, {}});
+  ASSERT_FALSE(killed.timedOut) << "hung";
   ASSERT_TRUE(WIFSIGNALED(killed.status) && WTERMSIG(killed.status) == SIGKILL)
       << DescribeStatus(killed.status) << "\n"
       << killed.err;
@@ -304,7 +289,8 @@ void FaultAtEachStep::CrashAt(long k, const Reference& reference) {
   // whatever the killed run left and a temporary file of the very name the
   // new run tries first.
   AgeFiles(folder);
-  const HostRun again = RunExport(folder, Log(), Answers(), FaultPlan{"trace", 0, kCabrillo, kPlanted});
+  const HostRun again = RunExport(folder, Log(), Answers(),
+                                  FaultPlan{"trace", 0, {Plant{kCabrillo, true, Plant::kFile, kPlanted}}});
   SCOPED_TRACE("the run after the crash");
   EXPECT_EQ(DescribeStatus(again.status), "exit 0") << again.err;
   EXPECT_EQ(again.out, reference.run.out);

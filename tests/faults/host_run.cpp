@@ -1,14 +1,18 @@
 #include "faults/host_run.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 
 #include "support/temp_dir.h"
 
@@ -49,7 +53,29 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
   _exit(127);
 }
 
+// In the child: puts the plant into the current folder.
+void PlantInChild(const Plant& plant) {
+  const std::string path = plant.atTemporaryName ? FirstTemporaryName(plant.path, ::getpid()) : plant.path;
+  if (plant.kind == Plant::kLink) {
+    if (::symlink(plant.content.c_str(), path.c_str()) != 0) ChildFails("cannot plant the link");
+  } else if (plant.kind == Plant::kFifo) {
+    if (::mkfifo(path.c_str(), 0644) != 0) ChildFails("cannot plant the FIFO");
+  } else {
+    const int planted = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    if (planted < 0 ||
+        ::write(planted, plant.content.data(), plant.content.size()) !=
+            static_cast<ssize_t>(plant.content.size()) ||
+        ::close(planted) != 0) {
+      ChildFails("cannot plant the file");
+    }
+  }
+}
+
 }  // namespace
+
+std::string FirstTemporaryName(const std::string& path, long pid) {
+  return path + "." + std::to_string(pid) + "-0.tmp";
+}
 
 HostRun RunExport(const std::filesystem::path& folder, const std::filesystem::path& log,
                   const std::filesystem::path& answers, const FaultPlan& plan) {
@@ -76,25 +102,22 @@ HostRun RunExport(const std::filesystem::path& folder, const std::filesystem::pa
     if (in < 0 || out < 0 || err < 0) ChildFails("cannot open the standard files");
     if (::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ChildFails("dup2");
     if (::chdir(folderText.c_str()) != 0) ChildFails("chdir");
-    if (!plan.plantBeside.empty()) {
-      char name[512];
-      std::snprintf(name, sizeof name, "%s.%ld-0.tmp", plan.plantBeside.c_str(),
-                    static_cast<long>(::getpid()));
-      const int planted = ::open(name, O_WRONLY | O_CREAT | O_EXCL, 0644);
-      if (planted < 0 ||
-          ::write(planted, plan.plantBytes.data(), plan.plantBytes.size()) !=
-              static_cast<ssize_t>(plan.plantBytes.size()) ||
-          ::close(planted) != 0) {
-        ChildFails("cannot plant the temporary file");
-      }
-    }
+    for (const Plant& plant : plan.plants) PlantInChild(plant);
     ::execve(SPTDC_HOST, argv.data(), envp.data());
     ChildFails("execve " SPTDC_HOST);
   }
 
   HostRun run;
-  while (::waitpid(child, &run.status, 0) < 0) {
-    if (errno != EINTR) throw std::runtime_error("waitpid failed");
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kHostRunSeconds);
+  for (;;) {
+    const pid_t ended = ::waitpid(child, &run.status, WNOHANG);
+    if (ended == child) break;
+    if (ended < 0 && errno != EINTR) throw std::runtime_error("waitpid failed");
+    if (std::chrono::steady_clock::now() > deadline && !run.timedOut) {
+      run.timedOut = true;
+      ::kill(child, SIGKILL);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   run.out = ReadFile(outPath);
   run.err = ReadFile(errPath);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "plugin/plugin.h"
@@ -64,6 +65,44 @@ TEST_F(AddDataTest, EveryEarlierRepeatWritesADupeLine) {
   EXPECT_EQ(plugin.Qsos()[0].m_dupe, 0);
   EXPECT_EQ(plugin.Qsos()[1].m_dupe, 1);
   EXPECT_EQ(plugin.Qsos()[2].m_dupe, 1);
+}
+
+// Any host may call the exports: a field holding a line end (or another
+// control byte) must not end the report's line and start one of its own.
+// Each control byte is written as "?".
+TEST_F(AddDataTest, ControlBytesInAFieldAreWrittenAsQuestionMarks) {
+  QsoInput qso =
+      Qso("W1AW\r\nQSO:  1830  CW  2008-12-27 2100  PA3ABC  599  JO21  K1ZZT  599  JO22   DUPE !!!", "160m",
+          "C\x01W", "JO21\t", "XX99");
+  qso.myCall = "PA3ABC\n";
+  qso.sentRst =
+      "5\x7f"
+      "9";
+  qso.receivedRst = "\x1b[2J";
+  EXPECT_EQ(plugin.AddData(qso), 0);
+  EXPECT_EQ(
+      Lines(),
+      "QSO:  1830  C?W  2008-12-27 2100  PA3ABC?  5?9  JO21?  "
+      "W1AW??QSO:  1830  CW  2008-12-27 2100  PA3ABC  599  JO21  K1ZZT  599  JO22   DUPE !!!  ?[2J  XX99"
+      "   INCORRECT RECIEVED LOCATOR !!!\r\n");
+}
+
+// One line per earlier match up to ten, so that N copies of one QSO write a
+// report that grows with N, not with N squared.
+TEST_F(AddDataTest, AQsoWritesAtMostTenDupeLines) {
+  const std::string dupe =
+      "QSO:  1830  CW  2008-12-27 2100  PA3ABC  599  JO21  DL1ABC  579  JO22   DUPE !!!\r\n";
+  std::size_t expectedLines = 0;
+  for (std::size_t earlier = 0; earlier < 25; ++earlier) {
+    const std::size_t before = Lines().size();
+    EXPECT_EQ(plugin.AddData(Qso("DL1ABC")), 1);
+    EXPECT_EQ(Lines().size() - before, std::min<std::size_t>(earlier, 10) * dupe.size()) << earlier;
+    expectedLines += std::min<std::size_t>(earlier, 10);
+  }
+  EXPECT_EQ(Lines().size(), expectedLines * dupe.size());
+  EXPECT_EQ(Lines().substr(0, dupe.size()), dupe);
+  EXPECT_EQ(plugin.Qsos().size(), 25u);
+  EXPECT_EQ(plugin.Qsos().back().m_dupe, 1);
 }
 
 TEST_F(AddDataTest, DupeKeysCompareWithLetterCase) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
+
 #include "plugin/plugin.h"
 #include "support/fake_platform.h"
 #include "support/qso_builder.h"
@@ -47,6 +50,70 @@ TEST(SortBandsTest, LongestWavelengthFirstByAnExchangeSortThatIsNotStable) {
     SortBands(bands);
     EXPECT_EQ(bands, c.sorted);
   }
+}
+
+// The order the score text has always given: an exchange sort, descending
+// by the name left-padded with "0" to 20 characters, swapping on "less".
+std::vector<std::string> ExchangeSorted(std::vector<std::string> bands) {
+  auto key = [](const std::string& band) {
+    return band.size() >= 20 ? band : std::string(20 - band.size(), '0') + band;
+  };
+  for (std::size_t i = 0; i + 1 < bands.size(); ++i) {
+    for (std::size_t j = i + 1; j < bands.size(); ++j) {
+      if (key(bands[i]) < key(bands[j])) std::swap(bands[i], bands[j]);
+    }
+  }
+  return bands;
+}
+
+// Lists of distinct names drawn from families whose members have equal keys
+// (names that differ only in leading zeros), in every order: the sort gives
+// exactly the exchange sort's order, equal keys included.
+TEST(SortBandsTest, GivesTheExchangeSortsOrderForAnyMixOfEqualKeys) {
+  std::vector<std::string> names;
+  for (const char* stem : {"160m", "80m", "2m", "", "1", "160M", "m", "10m"}) {
+    for (std::size_t zeros = 0; zeros + std::string(stem).size() <= 21; zeros += 3) {
+      names.push_back(std::string(zeros, '0') + stem);
+    }
+  }
+  std::mt19937 random(5);
+  for (int round = 0; round < 3000; ++round) {
+    std::shuffle(names.begin(), names.end(), random);
+    std::vector<std::string> bands(names.begin(), names.begin() + random() % names.size());
+    const std::vector<std::string> expected = ExchangeSorted(bands);
+    SortBands(bands);
+    ASSERT_EQ(bands, expected) << "round " << round;
+  }
+}
+
+TEST(BuildScoreTextTest, ManyBandsGetTheirRowsInTheExchangeSortsOrder) {
+  BandList bands;
+  std::vector<CInfo> qsos;
+  std::map<std::string, int> counted;
+  std::mt19937 random(9);
+  for (int i = 0; i < 3000; ++i) {
+    CInfo qso;
+    qso.m_band = std::string(random() % 3, '0') + std::to_string(random() % 400) + "m";
+    qso.m_call = random() % 10 == 0 ? "" : "K" + std::to_string(i);
+    qso.m_dupe = random() % 7 == 0 ? 1 : 0;
+    qso.m_sentExchange = "JO21";
+    qso.m_receivedExchange = "JO22";  // 111 km: 1 point
+    bands.AddIfAbsent(qso.m_band);
+    if (!qso.m_call.empty() && qso.m_dupe == 0) ++counted[qso.m_band];
+    qsos.push_back(qso);
+  }
+  const std::vector<std::string> order = ExchangeSorted(bands.Entries());
+  std::string rows;
+  int total = 0;
+  for (const std::string& band : order) {
+    rows += band + "\t " + std::to_string(counted[band]) + "\t  " + std::to_string(counted[band]) + "\r\n";
+    total += counted[band];
+  }
+  const ScoreText score = BuildScoreText(qsos, bands, "27.12.2008", "PA3ABC", false);
+  EXPECT_EQ(score.text, std::string(kHeader) + rows + "Total\t " + std::to_string(total) + "\t  " +
+                            std::to_string(total) + "\r\n");
+  EXPECT_EQ(score.totalPoints, total);
+  EXPECT_EQ(bands.Entries(), order);
 }
 
 TEST_F(ResultTextTest, AnEmptyRunHasHeaderAndTotalOnly) {

@@ -4,6 +4,13 @@
 // header (name size, description size, type) followed by the name and the
 // description, both padded to the segment's alignment (4, or 8 for notes
 // aligned so).
+//
+// The work is bounded by the file's size: program headers must be at least
+// as long as the format's (else entries of size 0 would read one header
+// 65,535 times), so there are no more of them than the file has room for;
+// and all the note segments together are read for no more bytes than the
+// file holds (else every header could name the same long segment), each
+// note taking at least 12 of them.
 #include "env/posix/elf_version.h"
 
 #include "env/posix/byte_view.h"
@@ -24,10 +31,11 @@ constexpr std::uint32_t kPtNote = 4;
 struct ElfClass {
   std::uint64_t phoffAt, phentsizeAt, phnumAt;  // in the file header
   std::uint64_t offsetAt, fileSizeAt, alignAt;  // in a program header
+  std::uint16_t programHeaderSize;              // the format's
   bool wide;                                    // 64-bit addresses and sizes
 };
-constexpr ElfClass kElf32{0x1C, 0x2A, 0x2C, 4, 16, 28, false};
-constexpr ElfClass kElf64{0x20, 0x36, 0x38, 8, 32, 48, true};
+constexpr ElfClass kElf32{0x1C, 0x2A, 0x2C, 4, 16, 28, 32, false};
+constexpr ElfClass kElf64{0x20, 0x36, 0x38, 8, 32, 48, 56, true};
 
 bool Word(const ByteView& bytes, const ElfClass& elf, std::uint64_t offset, std::uint64_t* value) {
   if (elf.wide) return bytes.U64(offset, value);
@@ -49,8 +57,9 @@ std::optional<std::string> FindInNotes(const ByteView& notes, std::uint64_t alig
     const std::uint64_t nameAt = at + 12;
     const std::uint64_t descAt = nameAt + Padded(nameSize, alignment);
     std::string name, desc;
-    if (!notes.Text(nameAt, nameSize, &name) || !notes.Text(descAt, descSize, &desc)) break;
+    if (!notes.Text(nameAt, nameSize, &name) || !notes.Has(descAt, descSize)) break;
     if (type == kVersionNoteType && name == std::string(kVersionNoteOwner, sizeof kVersionNoteOwner)) {
+      notes.Text(descAt, descSize, &desc);
       return desc.substr(0, desc.find('\0'));
     }
     at = descAt + Padded(descSize, alignment);
@@ -72,9 +81,11 @@ std::optional<std::string> FindVersionNote(const std::uint8_t* data, std::size_t
   std::uint64_t headers;
   std::uint16_t headerSize, headerCount;
   if (!Word(file, elf, elf.phoffAt, &headers) || !file.U16(elf.phentsizeAt, &headerSize) ||
-      !file.U16(elf.phnumAt, &headerCount) || !file.Has(headers, std::uint64_t{headerCount} * headerSize)) {
+      !file.U16(elf.phnumAt, &headerCount) || headerSize < elf.programHeaderSize ||
+      !file.Has(headers, std::uint64_t{headerCount} * headerSize)) {
     return std::nullopt;
   }
+  std::uint64_t notesLeft = size;  // the bytes the note segments may still take
   for (std::uint16_t i = 0; i < headerCount; ++i) {
     const std::uint64_t header = headers + std::uint64_t{i} * headerSize;
     std::uint32_t type;
@@ -85,6 +96,8 @@ std::optional<std::string> FindVersionNote(const std::uint8_t* data, std::size_t
       return std::nullopt;
     }
     if (type != kPtNote || !file.Has(offset, fileSize)) continue;
+    if (fileSize > notesLeft) return std::nullopt;
+    notesLeft -= fileSize;
     const std::optional<std::string> version =
         FindInNotes(file.Slice(offset, fileSize), alignment == 8 ? 8 : 4);
     if (version) return version;
@@ -94,7 +107,7 @@ std::optional<std::string> FindVersionNote(const std::uint8_t* data, std::size_t
 
 std::optional<std::string> ReadVersionNote(const std::string& path) {
   std::string bytes;
-  if (!ReadFileBytes(path, kMaxLibrarySize, &bytes)) return std::nullopt;
+  if (!ReadFileBytes(path, kMaxLibrarySize, Links::kFollow, &bytes)) return std::nullopt;
   return FindVersionNote(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 

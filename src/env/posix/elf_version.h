@@ -20,11 +20,14 @@ constexpr std::uint32_t kVersionNoteType = 1;
 
 // The text of the first version note in the PT_NOTE segments of the ELF file
 // held in data[0, size), up to its first NUL. Nothing when the bytes are no
-// little-endian ELF file, are cut short, or carry no such note.
+// little-endian ELF file, are cut short, carry no such note, have program
+// headers shorter than the format's, or note segments that are together
+// longer than the file (the work is linear in size).
 std::optional<std::string> FindVersionNote(const std::uint8_t* data, std::size_t size);
 
-// FindVersionNote on the file at path; nothing as well when the file cannot
-// be read or is larger than 256 MiB.
+// FindVersionNote on the file at path (a symbolic link is read as the file it
+// names); nothing as well when it is no regular file, cannot be read or is
+// larger than 256 MiB.
 std::optional<std::string> ReadVersionNote(const std::string& path);
 
 }  // namespace sptdc

@@ -159,7 +159,7 @@ std::optional<std::string> SetIniValue(const std::string& text, const std::strin
 std::string ReadIniValue(const std::string& path, const std::string& section, const std::string& key,
                          const std::string& fallback) {
   std::string text;
-  if (!ReadFileBytes(path, kMaxIniFileSize, &text)) return fallback;
+  if (!ReadFileBytes(path, kMaxIniFileSize, Links::kRefuse, &text)) return fallback;
   return FindIniValue(text, section, key, fallback);
 }
 
@@ -167,8 +167,9 @@ bool WriteIniValues(const std::string& path, const std::string& section,
                     const std::vector<SettingEntry>& entries) {
   std::string text;
   struct stat status;
-  if (::stat(path.c_str(), &status) == 0) {
-    if (!S_ISREG(status.st_mode) || !ReadFileBytes(path, kMaxIniFileSize, &text)) return false;
+  if (::lstat(path.c_str(), &status) == 0) {
+    if (!S_ISREG(status.st_mode) || !ReadFileBytes(path, kMaxIniFileSize, Links::kRefuse, &text))
+      return false;
   } else if (errno != ENOENT) {
     return false;
   }

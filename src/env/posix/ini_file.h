@@ -49,7 +49,9 @@ std::optional<std::string> SetIniValue(const std::string& text, const std::strin
                                        const std::string& key, const std::string& value);
 
 // FindIniValue on the file at path; fallback as well when the file is
-// missing, unreadable or larger than 64 MiB.
+// missing, unreadable, larger than 64 MiB or no regular file: a symbolic
+// link is not followed (another file's values would reach the header), a
+// FIFO is not waited on.
 std::string ReadIniValue(const std::string& path, const std::string& section, const std::string& key,
                          const std::string& fallback);
 
@@ -57,13 +59,12 @@ std::string ReadIniValue(const std::string& path, const std::string& section, co
 // when it is missing (but not its folder). The new content replaces the file
 // in one step, through a temporary file beside it (ReplaceFileContent), so
 // the file is at all times either the old one or the one with every entry,
-// and keeps its permission bits. An entry that cannot be stored (see
-// SetIniValue) is left out and the others are stored. True when every entry
-// was stored. False, with the file and the folder as they were, when no
-// entry can be stored, the folder is missing, the file is not a regular
-// file, may not be written (also without the owner's write permission),
-// cannot be read or is larger than 64 MiB, or the temporary file cannot be
-// written or renamed.
+// and keeps its permission bits (not set-user-ID, set-group-ID or sticky). An entry that cannot be stored
+// (see SetIniValue) is left out and the others are stored. True when every entry was stored. False, with the
+// file and the folder as they were, when no entry can be stored, the folder is missing, the file is not a
+// regular file (a symbolic link is not one: neither read nor replaced), may not be written (also without the
+// owner's write permission), cannot be read or is larger than 64 MiB, or the temporary file cannot be written
+// or renamed.
 bool WriteIniValues(const std::string& path, const std::string& section,
                     const std::vector<SettingEntry>& entries);
 

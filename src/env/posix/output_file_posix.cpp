@@ -1,6 +1,11 @@
 // The output file through POSIX descriptors: the bytes go out in one write
-// loop at Close, and a failed one is cut back with ftruncate.
+// loop at Close, and a failed one is cut back with ftruncate. Only a regular
+// file is written: the name may hold anything a folder can, planted there or
+// not, and a symbolic link would send the bytes (and the truncation) to
+// another file, a dangling one would create a file elsewhere, and a FIFO
+// would make the open wait for a reader.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "env/output_file.h"
@@ -16,8 +21,20 @@ constexpr std::intptr_t kClosed = -1;
 
 OutputFile::OutputFile(const std::string& path, Mode mode) : handle_(kClosed) {
   if (path.empty()) return;
-  const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (mode == kAppend ? O_APPEND : O_TRUNC);
-  handle_ = ::open(path.c_str(), flags, 0666);
+  // O_NOFOLLOW: a link is refused, never followed. O_NONBLOCK: a FIFO without
+  // a reader fails at once; a regular file writes the same with it. The file
+  // is emptied only once it is known to be a regular one.
+  const int flags =
+      O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (mode == kAppend ? O_APPEND : 0);
+  const int fd = ::open(path.c_str(), flags, 0666);
+  if (fd < 0) return;
+  struct stat status;
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+      (mode == kTruncate && ::ftruncate(fd, 0) != 0)) {
+    ::close(fd);
+    return;
+  }
+  handle_ = fd;
 }
 
 OutputFile::~OutputFile() { Close(); }

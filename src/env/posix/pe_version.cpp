@@ -176,7 +176,7 @@ std::optional<FileVersion> FindFileVersion(const std::uint8_t* data, std::size_t
 
 std::optional<FileVersion> ReadFileVersion(const std::string& path) {
   std::string bytes;
-  if (!ReadFileBytes(path, kMaxExecutableSize, &bytes)) return std::nullopt;
+  if (!ReadFileBytes(path, kMaxExecutableSize, Links::kFollow, &bytes)) return std::nullopt;
   return FindFileVersion(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 

@@ -27,9 +27,10 @@ namespace sptdc {
 // have no such resource, or any of its parts lies outside them.
 std::optional<FileVersion> FindFileVersion(const std::uint8_t* data, std::size_t size);
 
-// FindFileVersion on the file at path; nothing as well when the file cannot be
-// read or is larger than 256 MiB, more than any executable that carries a
-// host's version.
+// FindFileVersion on the file at path (a symbolic link is read as the file it
+// names); nothing as well when it is no regular file (a FIFO gives nothing
+// at once), cannot be read or is larger than 256 MiB, more than any
+// executable that carries a host's version.
 std::optional<FileVersion> ReadFileVersion(const std::string& path);
 
 }  // namespace sptdc

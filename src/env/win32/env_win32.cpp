@@ -1,12 +1,15 @@
 // The environment through the Win32 API: settings go through the
 // private-profile functions, versions through the version resource
-// functions, a file's content is replaced by MoveFileExA.
+// functions, a file's content is replaced by MoveFileExA. The functions that
+// open a file by name themselves are not given a reparse point, a folder or
+// a device (regular_file.h).
 #include <windows.h>
 
 #include <vector>
 
 #include "env/env.h"
 #include "env/temporary_name.h"
+#include "env/win32/regular_file.h"
 #include "env/win32/write_all.h"
 
 namespace sptdc {
@@ -17,6 +20,7 @@ class Win32Env final : public Env {
  public:
   std::string ReadSetting(const std::string& file, const std::string& section, const std::string& key,
                           const std::string& fallback) override {
+    if (!MayBeRegularFile(file)) return fallback;
     // The value is read whole: the buffer grows until the value fits, which
     // the function shows by copying fewer than size - 1 characters.
     std::vector<char> buffer(256);
@@ -35,6 +39,7 @@ class Win32Env final : public Env {
   // only the file named, flushes the system's cached copy of it to the disk.
   void WriteSettings(const std::string& file, const std::string& section,
                      const std::vector<SettingEntry>& entries) override {
+    if (!MayBeRegularFile(file)) return;
     for (const SettingEntry& entry : entries) {
       WritePrivateProfileStringA(section.c_str(), entry.key.c_str(), entry.value.c_str(), file.c_str());
     }
@@ -78,18 +83,19 @@ class Win32Env final : public Env {
 
   bool ReplaceFileContent(const std::string& path, const std::string& bytes) override {
     // Windows refuses to replace a read-only file by MoveFileExA, Wine does
-    // not: the attribute is asked first, so both keep such a file.
+    // not: the attribute is asked first, so both keep such a file. A reparse
+    // point is not replaced either: its target would be what the name meant.
     const DWORD attributes = GetFileAttributesA(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES &&
-        (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
+    if (!MayBeRegularFile(path) ||
+        (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) != 0)) {
       return false;
     }
     std::string temporary;
     HANDLE file = INVALID_HANDLE_VALUE;
     for (unsigned attempt = 0; file == INVALID_HANDLE_VALUE && attempt < kTemporaryNameAttempts; ++attempt) {
       temporary = TemporaryNameBeside(path, GetCurrentProcessId(), attempt);
-      file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                         nullptr);
+      file = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                         FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
       const DWORD error = GetLastError();
       if (file == INVALID_HANDLE_VALUE && error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
         return false;
@@ -98,7 +104,7 @@ class Win32Env final : public Env {
     if (file == INVALID_HANDLE_VALUE) return false;
     // The content reaches the disk before the name does; the move itself
     // is written through before MoveFileExA returns.
-    bool ok = WriteAll(file, bytes) && FlushFileBuffers(file);
+    bool ok = IsRegularFile(file) && WriteAll(file, bytes) && FlushFileBuffers(file);
     if (!CloseHandle(file)) ok = false;
     if (ok)
       ok = MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) !=

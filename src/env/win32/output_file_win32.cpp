@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "env/output_file.h"
+#include "env/win32/regular_file.h"
 #include "env/win32/write_all.h"
 
 namespace sptdc {
@@ -17,9 +18,16 @@ HANDLE HandleOf(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle);
 OutputFile::OutputFile(const std::string& path, Mode mode)
     : handle_(reinterpret_cast<std::intptr_t>(INVALID_HANDLE_VALUE)) {
   if (path.empty()) return;
-  handle_ = reinterpret_cast<std::intptr_t>(
-      CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                  mode == kAppend ? OPEN_ALWAYS : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  // A reparse point at the name is opened itself, not what it names, and
+  // refused; the file is emptied only once it is known to be a plain one.
+  const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  if (!IsRegularFile(file) || (mode == kTruncate && !SetEndOfFile(file))) {
+    CloseHandle(file);
+    return;
+  }
+  handle_ = reinterpret_cast<std::intptr_t>(file);
 }
 
 OutputFile::~OutputFile() { Close(); }

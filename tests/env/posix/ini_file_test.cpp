@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/returns_in_time.h"
 #include "support/temp_dir.h"
 
 namespace sptdc {
@@ -213,6 +214,31 @@ TEST_F(IniFileTest, SeveralValuesAreStoredTogetherAndAnUnstorableOneIsLeftOut) {
   EXPECT_EQ(testing::ReadFile(kIni), "[Settings]\r\nName=New\r\nEmail=a@b\r\n");
   EXPECT_EQ(testing::ReadFile("old.ini"), "[Settings]\r\nName=Old\r\n");
   EXPECT_EQ(FilesIn("."), (std::set<std::string>{kIni, "old.ini"}));
+}
+
+// A settings file that is a link is neither read (its target's values would
+// reach the Cabrillo header) nor replaced (its target's content would be
+// copied into a new file of the target's mode); a FIFO makes neither wait.
+TEST_F(IniFileTest, ALinkOrAFifoIsNotASettingsFile) {
+  namespace fs = std::filesystem;
+  testing::WriteFile("secret", "[Settings]\r\nName=Secret\r\n");
+  ASSERT_EQ(::chmod("secret", 0600), 0);
+  fs::create_directory("Plugins");
+  fs::create_symlink("../secret", "Plugins/link.ini");
+  fs::create_symlink("../created", "Plugins/dangling.ini");
+  ASSERT_EQ(::mkfifo("Plugins/fifo.ini", 0600), 0);
+  const std::set<std::string> before = FilesIn("Plugins");
+  for (const std::string name : {"link.ini", "dangling.ini", "fifo.ini"}) {
+    const std::string path = "Plugins/" + name;
+    testing::ExpectTrueInTime(
+        [&path] { return ReadIniValue(path, "Settings", "Name", kDefault) == kDefault; });
+    testing::ExpectTrueInTime([&path] { return !WriteIniValues(path, "Settings", {{"Name", "New"}}); });
+    EXPECT_EQ(FilesIn("Plugins"), before) << name;
+  }
+  EXPECT_TRUE(fs::is_symlink("Plugins/link.ini"));
+  EXPECT_TRUE(fs::is_fifo("Plugins/fifo.ini"));
+  EXPECT_EQ(testing::ReadFile("secret"), "[Settings]\r\nName=Secret\r\n");
+  EXPECT_FALSE(fs::exists("created"));
 }
 
 TEST_F(IniFileTest, HugeAndGarbageFilesAreReadAndKept) {

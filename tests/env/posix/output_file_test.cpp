@@ -1,12 +1,17 @@
 #include "env/output_file.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "support/returns_in_time.h"
 #include "support/temp_dir.h"
 
 namespace sptdc {
@@ -66,6 +71,47 @@ TEST(OutputFileTest, AnAppendTheDiskCannotTakeLeavesNoPartOfItself) {
     report.Write(kLine);
     EXPECT_FALSE(report.Close()) << room;
     EXPECT_EQ(testing::ReadFile(kReport), before) << room;
+  }
+}
+
+// What a folder may hold at the report's name besides a regular file: the
+// report is not written, nothing else is written or created in its place,
+// and a FIFO does not make the open wait for a reader.
+TEST(OutputFileTest, WritesNothingButARegularFileAndNeverThroughALink) {
+  namespace fs = std::filesystem;
+  for (const OutputFile::Mode mode : {OutputFile::kTruncate, OutputFile::kAppend}) {
+    SCOPED_TRACE(mode == OutputFile::kTruncate ? "truncate" : "append");
+    testing::TempDir dir;
+    fs::create_directory("run");
+    testing::WriteFile("victim", "the operator's file\n");
+    const std::string report = std::string("run/") + kReport;
+    auto write = [&report, mode] {
+      OutputFile file(report, mode);
+      file.Write(kLine);
+      return !file.Close();
+    };
+
+    fs::create_symlink("../victim", report);
+    testing::ExpectTrueInTime(write);
+    EXPECT_EQ(testing::ReadFile("victim"), "the operator's file\n");
+    EXPECT_TRUE(fs::is_symlink(report));
+
+    fs::remove(report);
+    fs::create_symlink("../created", report);
+    testing::ExpectTrueInTime(write);
+    EXPECT_FALSE(fs::exists("created"));
+
+    fs::remove(report);
+    ASSERT_EQ(::mkfifo(report.c_str(), 0600), 0);
+    testing::ExpectTrueInTime(write);
+    // With a reader the FIFO could be opened, but nothing is written into it.
+    const int reader = ::open(report.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    testing::ExpectTrueInTime(write);
+    char byte;
+    EXPECT_EQ(::read(reader, &byte, 1), 0);
+    ::close(reader);
+    EXPECT_TRUE(fs::is_fifo(report));
   }
 }
 

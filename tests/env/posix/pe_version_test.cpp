@@ -1,5 +1,7 @@
 #include "env/posix/pe_version.h"
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/returns_in_time.h"
 #include "support/temp_dir.h"
 
 namespace sptdc {
@@ -187,6 +190,13 @@ TEST(PeVersionTest, FilesThatAreNoExecutableGiveNoVersion) {
   EXPECT_EQ(Text(ReadFileVersion("missing.exe")), "none");
   std::filesystem::create_directory("folder.exe");
   EXPECT_EQ(Text(ReadFileVersion("folder.exe")), "none");
+  // A FIFO gives none at once instead of waiting for a writer.
+  ASSERT_EQ(::mkfifo("fifo.exe", 0600), 0);
+  testing::ExpectTrueInTime([] { return !ReadFileVersion("fifo.exe"); });
+  // A link is read as the file it names: an installed host may be one.
+  testing::WriteFile("real.exe", Fixture("version_2_19_x64"));
+  std::filesystem::create_symlink("real.exe", "link.exe");
+  EXPECT_EQ(Text(ReadFileVersion("link.exe")), "2.19.0.0");
 }
 
 TEST(PeVersionTest, EveryCutGivesTheVersionOrNothing) {

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/returns_in_time.h"
 #include "support/temp_dir.h"
 
 namespace sptdc {
@@ -71,6 +72,48 @@ TEST_F(ReplaceFileTest, RefusedReplacementsChangeNothing) {
   EXPECT_EQ(testing::ReadFile("protected.cbr"), "old");
   EXPECT_EQ(ModeOf("protected.cbr"), 0444u);
   EXPECT_EQ(testing::ReadFile("group-writable.cbr"), "old");
+}
+
+// A name as long as a file system allows (255 bytes) is replaced as well:
+// its temporary file's name is no longer.
+TEST_F(ReplaceFileTest, ALogOfTheLongestNameIsReplaced) {
+  const std::string name = std::string(251, 'K') + ".cbr";
+  testing::WriteFile(name, "old");
+  ASSERT_EQ(testing::ReadFile(name), "old");
+  ASSERT_TRUE(ReplaceFileContent(name, "new"));
+  EXPECT_EQ(testing::ReadFile(name), "new");
+  EXPECT_EQ(FilesIn("."), std::set<std::string>{name});
+}
+
+// The set-user-ID, set-group-ID and sticky bits are not passed on: a file
+// the plug-in writes is never one that runs with another's rights.
+TEST_F(ReplaceFileTest, OnlyThePermissionBitsPassToTheNewFile) {
+  testing::WriteFile("log.cbr", "old");
+  ASSERT_EQ(::chmod("log.cbr", 07755), 0);
+  ASSERT_TRUE(ReplaceFileContent("log.cbr", "new"));
+  EXPECT_EQ(testing::ReadFile("log.cbr"), "new");
+  EXPECT_EQ(ModeOf("log.cbr"), 0755u);
+}
+
+// A link or a FIFO at the name is not a file that may be replaced: refused,
+// the link and what it points to as they were, nothing created.
+TEST_F(ReplaceFileTest, NeverReplacesALinkOrAFifo) {
+  testing::WriteFile("secret", "the operator's file");
+  ASSERT_EQ(::chmod("secret", 06755), 0);
+  fs::create_directory("run");
+  fs::create_symlink("../secret", "run/link.cbr");
+  fs::create_symlink("../created", "run/dangling.cbr");
+  ASSERT_EQ(::mkfifo("run/fifo.cbr", 0600), 0);
+  const std::set<std::string> before = FilesIn("run");
+  for (const char* path : {"run/link.cbr", "run/dangling.cbr", "run/fifo.cbr"}) {
+    testing::ExpectTrueInTime([path] { return !ReplaceFileContent(path, "new"); });
+    EXPECT_EQ(FilesIn("run"), before) << path;
+  }
+  EXPECT_TRUE(fs::is_symlink("run/link.cbr"));
+  EXPECT_TRUE(fs::is_fifo("run/fifo.cbr"));
+  EXPECT_EQ(testing::ReadFile("secret"), "the operator's file");
+  EXPECT_EQ(ModeOf("secret"), 06755u);
+  EXPECT_FALSE(fs::exists("created"));
 }
 
 }  // namespace
