@@ -1,0 +1,92 @@
+// check_lines.h - the working form of the QSO lines while a contest is
+// checked: one flat array over all checked logs, calls as numbers, locators
+// packed, and the pair index that finds a station's QSOs with another one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "host/crosscheck/contest_check.h"
+
+namespace sptdc::host::crosscheck {
+
+constexpr std::int32_t kNone = -1;
+
+// Calls as numbers, each text once.
+class CallTable {
+ public:
+  std::uint32_t Id(const std::string& call);
+  const std::string& Call(std::uint32_t id) const { return calls_[id]; }
+  std::size_t size() const { return calls_.size(); }
+
+ private:
+  std::unordered_map<std::string, std::uint32_t> ids_;
+  std::vector<std::string> calls_;
+};
+
+// An accepted 4-character locator as a number; 0 for none.
+std::uint32_t PackLocator(const std::string& locator);
+std::string UnpackLocator(std::uint32_t packed);
+
+struct Line {
+  std::uint32_t log = 0;       // index in the input
+  std::uint32_t qso = 0;       // index in its log's qsos
+  std::uint32_t own = 0;       // call id of the log's own call
+  std::uint32_t worked = 0;    // call id of the worked call
+  std::int64_t time = 0;       // instant after the log's clock correction, when timed
+  std::uint32_t received = 0;  // packed received locator; 0 when not accepted
+  std::uint32_t sent = 0;      // packed sent locator, else the log's own; 0 when neither is accepted
+  bool timed = false;          // the time reads
+  bool onBand = false;         // 160 m
+  bool cw = false;
+  bool inPeriod = false;
+  bool refused = false;          // judged by the log alone (verdicts not-160m to over-14h)
+  bool bustedCopy = false;       // matched as the QSO whose call was copied wrong
+  std::int32_t partner = kNone;  // the line matched with this one
+
+  // A line that shows a QSO took place: 160 m CW inside the period, whatever
+  // its verdict among invalid-grid, dupe and over-14h.
+  bool Matchable() const { return timed && onBand && cw && inPeriod; }
+};
+
+// The lines of 160 m CW with a readable time, by (own call, worked call),
+// each pair's lines in time order.
+class PairIndex {
+ public:
+  struct Entry {
+    std::uint64_t key;
+    std::int64_t time;
+    std::uint32_t line;
+  };
+  using Range = std::pair<const Entry*, const Entry*>;
+
+  explicit PairIndex(const std::vector<Line>& lines);
+
+  // Moves every entry to its line's time (after clock corrections, which keep
+  // the order of one log's lines).
+  void Retime(const std::vector<Line>& lines);
+
+  Range Find(std::uint32_t own, std::uint32_t worked) const;
+  // The entries of the range with a time from begin to end, both included.
+  static Range Within(Range range, std::int64_t begin, std::int64_t end);
+
+  const std::vector<Entry>& entries() const { return entries_; }
+  static std::uint64_t Key(std::uint32_t own, std::uint32_t worked) {
+    return (static_cast<std::uint64_t>(own) << 32) | worked;
+  }
+
+ private:
+  std::vector<Entry> entries_;
+};
+
+struct CheckLines {
+  std::vector<Line> lines;
+  std::vector<std::size_t> first;  // per input log, its first line; log i holds [first[i], first[i + 1])
+  CallTable calls;
+  std::vector<std::int32_t> logOfCall;  // per call id, the checked log with that own call; kNone
+};
+
+}  // namespace sptdc::host::crosscheck

@@ -1,0 +1,37 @@
+// contest_outputs.h - the texts of the files a contest check writes. Their
+// columns and words are a contract: users' scripts read them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "host/crosscheck/contest_check.h"
+
+namespace sptdc::host::crosscheck {
+
+// The checked logs in the order of results.csv and summary.txt: by power
+// (HIGH, LOW, QRP), operator category and rank, then the check logs; equal
+// places by call.
+std::vector<std::size_t> ResultsOrder(const ContestCheck& check);
+
+// results.csv: a header row and one row per checked log.
+std::string ResultsCsv(const ContestCheck& check);
+
+// qsos.csv: the header row, then each log's rows (every QSO line, in the
+// order of the log as written); logs in the order of their calls.
+std::string QsoCsvHeader();
+void AppendQsoCsvRows(const std::vector<ContestLog>& logs, const ContestCheck& check, std::size_t log,
+                      std::string* out);
+
+// reports/CALL.txt: what happened to one checked log, in words.
+std::string EntrantReport(const std::vector<ContestLog>& logs, const ContestCheck& check, std::size_t log);
+
+// summary.txt: the period, the results by category, the verdict counts.
+std::string SummaryText(const ContestCheck& check);
+
+// The category_power column: "HIGH", "LOW", "QRP", or "HIGH (assumed)" when
+// the log's CATEGORY-POWER was missing or another word.
+std::string PowerColumn(const Entrant& entrant);
+
+}  // namespace sptdc::host::crosscheck
