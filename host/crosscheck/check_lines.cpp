@@ -29,7 +29,7 @@ PairIndex::PairIndex(const std::vector<Line>& lines) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const Line& line = lines[i];
     if (line.timed && line.onBand && line.cw) {
-      entries_.push_back(Entry{Key(line.own, line.worked), line.time, static_cast<std::uint32_t>(i)});
+      entries_.push_back(Entry{Key(line.own, line.worked), line.time, static_cast<std::uint32_t>(i), false});
     }
   }
   std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
@@ -37,21 +37,43 @@ PairIndex::PairIndex(const std::vector<Line>& lines) {
     if (a.time != b.time) return a.time < b.time;
     return a.line < b.line;
   });
+  std::size_t pairs = 0;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    if (i == 0 || entries_[i].key != entries_[i - 1].key) ++pairs;
+  }
+  std::size_t size = 2;
+  while (size < 2 * pairs) {
+    size *= 2;
+    --shift_;
+  }
+  slots_.assign(size, Slot{kEmpty, 0, 0});
+  for (std::size_t begin = 0; begin < entries_.size();) {
+    std::size_t end = begin + 1;
+    while (end < entries_.size() && entries_[end].key == entries_[begin].key) ++end;
+    std::size_t slot = SlotOf(entries_[begin].key);
+    while (slots_[slot].key != kEmpty) slot = (slot + 1) & (size - 1);
+    slots_[slot] =
+        Slot{entries_[begin].key, static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end)};
+    begin = end;
+  }
 }
 
-void PairIndex::Retime(const std::vector<Line>& lines) {
-  for (Entry& entry : entries_) entry.time = lines[entry.line].time;
+void PairIndex::Shift(const std::vector<std::int64_t>& secondsByOwnCall) {
+  for (Entry& entry : entries_) entry.time -= secondsByOwnCall[entry.key >> 32];
+}
+
+void PairIndex::MarkPeriod(std::int64_t start, std::int64_t end) {
+  for (Entry& entry : entries_) entry.inPeriod = entry.time >= start && entry.time < end;
 }
 
 PairIndex::Range PairIndex::Find(std::uint32_t own, std::uint32_t worked) const {
   const std::uint64_t key = Key(own, worked);
-  const Entry* begin = entries_.data();
-  const Entry* end = begin + entries_.size();
-  const Entry* from =
-      std::lower_bound(begin, end, key, [](const Entry& e, std::uint64_t k) { return e.key < k; });
-  const Entry* to =
-      std::upper_bound(from, end, key, [](std::uint64_t k, const Entry& e) { return k < e.key; });
-  return {from, to};
+  for (std::size_t slot = SlotOf(key);; slot = (slot + 1) & (slots_.size() - 1)) {
+    if (slots_[slot].key == key) {
+      return {entries_.data() + slots_[slot].begin, entries_.data() + slots_[slot].end};
+    }
+    if (slots_[slot].key == kEmpty) return {nullptr, nullptr};
+  }
 }
 
 PairIndex::Range PairIndex::Within(Range range, std::int64_t begin, std::int64_t end) {

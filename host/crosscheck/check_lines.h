@@ -46,6 +46,16 @@ struct Line {
   bool refused = false;          // judged by the log alone (verdicts not-160m to over-14h)
   bool bustedCopy = false;       // matched as the QSO whose call was copied wrong
   std::int32_t partner = kNone;  // the line matched with this one
+  // What the later steps need of the matched line, copied when the two are
+  // matched (their logs are at hand then), so that those steps never reach
+  // into another log's lines.
+  struct Partner {
+    std::uint32_t log = 0;
+    std::uint32_t qso = 0;
+    std::uint32_t own = 0;
+    std::uint32_t sent = 0;
+    std::int64_t time = 0;
+  } match;
 
   // A line that shows a QSO took place: 160 m CW inside the period, whatever
   // its verdict among invalid-grid, dupe and over-14h.
@@ -53,21 +63,26 @@ struct Line {
 };
 
 // The lines of 160 m CW with a readable time, by (own call, worked call),
-// each pair's lines in time order.
+// each pair's lines in time order: one sorted array, and an open-addressing
+// hash of each pair's place in it (a look-up reads one or two neighbouring
+// slots, where a search of the array would miss the cache at most steps).
 class PairIndex {
  public:
   struct Entry {
     std::uint64_t key;
     std::int64_t time;
     std::uint32_t line;
+    bool inPeriod;  // after MarkPeriod: the line is matchable, known without reading it
   };
   using Range = std::pair<const Entry*, const Entry*>;
 
   explicit PairIndex(const std::vector<Line>& lines);
 
-  // Moves every entry to its line's time (after clock corrections, which keep
-  // the order of one log's lines).
-  void Retime(const std::vector<Line>& lines);
+  // Moves every entry of each own call by that call's clock correction
+  // (seconds taken off, per call id); a log's lines keep their order.
+  void Shift(const std::vector<std::int64_t>& secondsByOwnCall);
+  // Marks the entries from start (included) to end (not).
+  void MarkPeriod(std::int64_t start, std::int64_t end);
 
   Range Find(std::uint32_t own, std::uint32_t worked) const;
   // The entries of the range with a time from begin to end, both included.
@@ -79,7 +94,19 @@ class PairIndex {
   }
 
  private:
+  struct Slot {
+    std::uint64_t key;
+    std::uint32_t begin;
+    std::uint32_t end;
+  };
+  static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};  // no call id is 0xFFFFFFFF
+  std::size_t SlotOf(std::uint64_t key) const {
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
+  }
+
   std::vector<Entry> entries_;
+  std::vector<Slot> slots_;  // a power of two, at most half full
+  int shift_ = 63;
 };
 
 struct CheckLines {

@@ -34,6 +34,9 @@ CheckLines LinesOf(const std::vector<ContestLog>& logs, const std::vector<LogChe
     if (!checks[i].refusedReason.empty()) continue;
     ownIds[i] = result.calls.Id(checks[i].entrant.call);
     const std::vector<LogQso>& qsos = logs[i].qsos;
+    // A log sends the same exchange on most lines: read each text once.
+    std::string lastSent;
+    std::uint32_t lastSentPacked = PackAccepted(checks[i].entrant.locator);
     for (std::size_t q = 0; q < qsos.size(); ++q) {
       const LogQso& qso = qsos[q];
       Line line;
@@ -44,7 +47,11 @@ CheckLines LinesOf(const std::vector<ContestLog>& logs, const std::vector<LogChe
       line.timed = qso.time.state == QsoTime::kValid;
       if (line.timed) line.time = ContestSecond(qso.time);
       line.received = PackAccepted(NormalLocator(qso.receivedExchange));
-      line.sent = PackAccepted(SentLocatorOf(checks[i].entrant, qso));
+      if (qso.sentExchange != lastSent) {
+        lastSent = qso.sentExchange;
+        lastSentPacked = PackAccepted(SentLocatorOf(checks[i].entrant, qso));
+      }
+      line.sent = lastSentPacked;
       line.onBand = On160m(qso);
       line.cw = qso.mode == "CW";
       result.lines.push_back(line);

@@ -19,12 +19,17 @@ ContestCheck CheckContest(const std::vector<ContestLog>& logs, const CheckOption
   // Clocks first: the period, the operating time and the matching all go by
   // the corrected times.
   const std::vector<int> offsets = EstimateClockOffsets(lines, index, options.windowMinutes);
-  for (Line& line : lines.lines) line.time -= static_cast<std::int64_t>(offsets[line.log]) * 60;
-  index.Retime(lines.lines);
+  std::vector<std::int64_t> correction(lines.calls.size(), 0);  // seconds, per own call id
+  for (Line& line : lines.lines) {
+    line.time -= static_cast<std::int64_t>(offsets[line.log]) * 60;
+    correction[line.own] = static_cast<std::int64_t>(offsets[line.log]) * 60;
+  }
+  index.Shift(correction);
   check.start = options.start ? *options.start : BusiestDayStart(lines.lines);
   for (Line& line : lines.lines) {
     line.inPeriod = line.timed && line.time >= check.start && line.time < check.start + kPeriodSeconds;
   }
+  index.MarkPeriod(check.start, check.start + kPeriodSeconds);
   for (std::size_t i = 0; i < logs.size(); ++i) {
     if (!check.logs[i].refusedReason.empty()) continue;
     check.logs[i].clockOffsetMinutes = offsets[i];

@@ -84,13 +84,12 @@ void JudgeAgainstOthers(const CheckLines& lines, std::vector<LogCheck>* checks) 
     if (line.refused) continue;
     QsoCheck& qso = (*checks)[line.log].qsos[line.qso];
     if (line.partner != kNone) {
-      const Line& other = lines.lines[line.partner];
       if (line.bustedCopy) {
         qso.verdict = Verdict::kBustedCall;
-        qso.correct = lines.calls.Call(other.own);
-      } else if (other.sent != 0 && line.received != other.sent) {
+        qso.correct = lines.calls.Call(line.match.own);
+      } else if (line.match.sent != 0 && line.received != line.match.sent) {
         qso.verdict = Verdict::kBustedGrid;
-        qso.correct = UnpackLocator(other.sent);
+        qso.correct = UnpackLocator(line.match.sent);
       } else {
         qso.verdict = Verdict::kOk;
       }

@@ -39,15 +39,21 @@ void Rank(std::vector<LogCheck>* checks) {
 }  // namespace
 
 void ScoreLogs(const CheckLines& lines, int penalty, std::vector<LogCheck>* checks) {
+  // The factor of a QSO with each call: 1 without a log. (Read per call, not
+  // through the log's results, which lie far apart in memory.)
+  std::vector<int> factorOfCall(lines.calls.size(), 1);
+  for (std::size_t call = 0; call < factorOfCall.size(); ++call) {
+    if (lines.logOfCall[call] != kNone)
+      factorOfCall[call] = BonusFactor((*checks)[lines.logOfCall[call]].entrant.power);
+  }
   for (const Line& line : lines.lines) {
     LogCheck& log = (*checks)[line.log];
     QsoCheck& qso = log.qsos[line.qso];
     ++log.verdicts[static_cast<std::size_t>(qso.verdict)];
     if (line.partner != kNone) {
-      const Line& other = lines.lines[line.partner];
       qso.matched = true;
-      qso.match = QsoRef{other.log, other.qso};
-      qso.timeDiffSeconds = line.time - other.time;
+      qso.match = QsoRef{line.match.log, line.match.qso};
+      qso.timeDiffSeconds = line.time - line.match.time;
     }
     if (line.sent != 0 && line.received != 0) {
       qso.km = LocatorDistance(UnpackLocator(line.sent), UnpackLocator(line.received));
@@ -55,15 +61,14 @@ void ScoreLogs(const CheckLines& lines, int penalty, std::vector<LogCheck>* chec
     if (!IsScored(qso.verdict) && !IsPenalised(qso.verdict)) continue;
     qso.basePoints = QsoPoints(qso.km);
     if (IsScored(qso.verdict)) {
-      const std::int32_t theirLog = lines.logOfCall[line.worked];
-      qso.factor = theirLog == kNone ? 1 : BonusFactor((*checks)[theirLog].entrant.power);
+      qso.factor = factorOfCall[line.worked];
       qso.points = qso.basePoints * qso.factor;
       log.basePoints += qso.basePoints;
       log.bonusPoints += qso.points - qso.basePoints;
     } else if (IsPenalised(qso.verdict)) {
       log.penaltyPoints += static_cast<std::int64_t>(penalty) * qso.basePoints;
       if (qso.verdict == Verdict::kBustedCall) {
-        (*checks)[lines.lines[line.partner].log].bustedByOthers.push_back(QsoRef{line.log, line.qso});
+        (*checks)[line.match.log].bustedByOthers.push_back(QsoRef{line.log, line.qso});
       }
     }
   }

@@ -39,6 +39,8 @@ void TakeNearestFirst(std::vector<Candidate>* candidates, std::vector<Line>* lin
     if (a.partner != kNone || b.partner != kNone) continue;
     a.partner = static_cast<std::int32_t>(c.other);
     b.partner = static_cast<std::int32_t>(c.line);
+    a.match = Line::Partner{b.log, b.qso, b.own, b.sent, b.time};
+    b.match = Line::Partner{a.log, a.qso, a.own, a.sent, a.time};
     link(a);
   }
 }
@@ -59,14 +61,12 @@ void MatchQsos(const PairIndex& index, int windowMinutes, CheckLines* lines) {
       const PairIndex::Range theirs = index.Find(worked, own);
       candidates.clear();
       for (std::size_t e = begin; e < end; ++e) {
-        const Line& mine = lines->lines[entries[e].line];
-        if (!mine.Matchable()) continue;
+        if (!entries[e].inPeriod) continue;
         const PairIndex::Range near =
             PairIndex::Within(theirs, entries[e].time - window, entries[e].time + window);
         for (const PairIndex::Entry* t = near.first; t != near.second; ++t) {
-          const Line& other = lines->lines[t->line];
-          if (!other.Matchable()) continue;
-          candidates.push_back({std::llabs(entries[e].time - t->time), entries[e].line, t->line});
+          if (t->inPeriod)
+            candidates.push_back({std::llabs(entries[e].time - t->time), entries[e].line, t->line});
         }
       }
       TakeNearestFirst(&candidates, &lines->lines, [](Line&) {});
@@ -98,8 +98,8 @@ void MatchBustedCalls(const PairIndex& index, int windowMinutes, CheckLines* lin
     if (lines->logOfCall[copier.worked] != kNone) {
       const PairIndex::Range theirs = PairIndex::Within(index.Find(copier.worked, copier.own),
                                                         copier.time - window, copier.time + window);
-      const auto inPeriod = [&](const PairIndex::Entry& e) { return lines->lines[e.line].Matchable(); };
-      if (std::any_of(theirs.first, theirs.second, inPeriod)) continue;
+      if (std::any_of(theirs.first, theirs.second, [](const PairIndex::Entry& e) { return e.inPeriod; }))
+        continue;
     }
     auto found = near.find(copier.worked);
     if (found == near.end()) {
@@ -111,8 +111,7 @@ void MatchBustedCalls(const PairIndex& index, int windowMinutes, CheckLines* lin
       const PairIndex::Range theirs =
           PairIndex::Within(index.Find(call, copier.own), copier.time - window, copier.time + window);
       for (const PairIndex::Entry* t = theirs.first; t != theirs.second; ++t) {
-        const Line& other = lines->lines[t->line];
-        if (other.partner != kNone || !other.Matchable()) continue;
+        if (!t->inPeriod || lines->lines[t->line].partner != kNone) continue;
         candidates.push_back({std::llabs(copier.time - t->time), static_cast<std::uint32_t>(i), t->line});
       }
     }

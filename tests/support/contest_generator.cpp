@@ -102,7 +102,7 @@ class Generator {
 
   void MakeEvents() {
     for (std::uint32_t a = 0; a < plan_.logs; ++a) {
-      const Station& station = stations_[a];
+      const Station station = stations_[a];  // a copy: casual stations are added below
       const double share =
           plan_.qsoLinesPerLog / 1.7 * (station.longDay ? 1.4 : 1.0) * (0.5 + random_.Unit());
       const int count = static_cast<int>(std::lround(share));
