@@ -3,8 +3,7 @@
 // equally near lines wins) and take each pair whose two lines are both still
 // free: each QSO matches at most one, the nearest in time first. Lines that
 // their own log refused as invalid-grid, dupe or over-14h match like the
-// others: they show that the QSO took place, and a dupe that found no
-// partner must not take the partner of the first QSO.
+// others: they show that the QSO took place.
 #include <algorithm>
 #include <cstdlib>
 #include <unordered_map>
@@ -65,8 +64,9 @@ void MatchQsos(const PairIndex& index, int windowMinutes, CheckLines* lines) {
         const PairIndex::Range near =
             PairIndex::Within(theirs, entries[e].time - window, entries[e].time + window);
         for (const PairIndex::Entry* t = near.first; t != near.second; ++t) {
-          if (t->inPeriod)
+          if (t->inPeriod) {
             candidates.push_back({std::llabs(entries[e].time - t->time), entries[e].line, t->line});
+          }
         }
       }
       TakeNearestFirst(&candidates, &lines->lines, [](Line&) {});
@@ -86,8 +86,8 @@ void MatchBustedCalls(const PairIndex& index, int windowMinutes, CheckLines* lin
     ownIds.push_back(id);
   }
   const CallNeighbours neighbours(ownCalls);
-  std::unordered_map<std::uint32_t, std::vector<std::size_t>>
-      near;  // per copied call, the calls one edit away
+  // Per copied call, the logs whose own call is one edit away.
+  std::unordered_map<std::uint32_t, std::vector<std::size_t>> near;
 
   std::vector<Candidate> candidates;
   for (std::size_t i = 0; i < lines->lines.size(); ++i) {
@@ -98,8 +98,8 @@ void MatchBustedCalls(const PairIndex& index, int windowMinutes, CheckLines* lin
     if (lines->logOfCall[copier.worked] != kNone) {
       const PairIndex::Range theirs = PairIndex::Within(index.Find(copier.worked, copier.own),
                                                         copier.time - window, copier.time + window);
-      if (std::any_of(theirs.first, theirs.second, [](const PairIndex::Entry& e) { return e.inPeriod; }))
-        continue;
+      const auto inPeriod = [](const PairIndex::Entry& e) { return e.inPeriod; };
+      if (std::any_of(theirs.first, theirs.second, inPeriod)) continue;
     }
     auto found = near.find(copier.worked);
     if (found == near.end()) {

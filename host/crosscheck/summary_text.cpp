@@ -15,12 +15,12 @@ std::string CategoryTitle(const Entrant& e) {
          (e.categoryOperator.empty() ? "(no CATEGORY-OPERATOR)" : e.categoryOperator);
 }
 
+// "  power assumed HIGH; clock +40 min", or empty.
 std::string Notes(const LogCheck& log) {
   std::string notes;
-  if (log.entrant.powerAssumed) notes += " power assumed HIGH;";
-  if (log.clockOffsetMinutes != 0) notes += Format(" clock %+d min;", log.clockOffsetMinutes);
-  if (!notes.empty()) notes.pop_back();
-  return notes;
+  if (log.entrant.powerAssumed) notes += "; power assumed HIGH";
+  if (log.clockOffsetMinutes != 0) notes += Format("; clock %+d min", log.clockOffsetMinutes);
+  return notes.empty() ? notes : "  " + notes.substr(2);
 }
 
 }  // namespace
@@ -54,11 +54,12 @@ std::string SummaryText(const ContestCheck& check) {
       out += Format("%4s  %-12s %8s %6s %8s %4s %8s  %s\n", "Rank", "Call", "Final", "QSOs", "Total", "x",
                     "Claimed", "Notes");
     }
-    out += Format("%4s  %-12s %8lld %6zu %8lld %4s %8s %s\n",
-                  log.rank > 0 ? std::to_string(log.rank).c_str() : "-", log.entrant.call.c_str(),
-                  static_cast<long long>(log.finalScore), ScoredQsos(log),
-                  static_cast<long long>(log.totalPoints), MultiplierText(log.entrant.power),
-                  log.entrant.claimedScore.c_str(), Notes(log).c_str());
+    out +=
+        Format("%4s  %-12s %8lld %6zu %8lld %4s %8s", log.rank > 0 ? std::to_string(log.rank).c_str() : "-",
+               log.entrant.call.c_str(), static_cast<long long>(log.finalScore), ScoredQsos(log),
+               static_cast<long long>(log.totalPoints), MultiplierText(log.entrant.power),
+               log.entrant.claimedScore.c_str());
+    out += Notes(log) + "\n";
   }
   return out;
 }
