@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,21 @@ std::vector<std::size_t> ResultsOrder(const ContestCheck& check);
 std::string ResultsCsv(const ContestCheck& check);
 
 // qsos.csv: the header row, then each log's rows (every QSO line, in the
-// order of the log as written); logs in the order of their calls.
-std::string QsoCsvHeader();
-void AppendQsoCsvRows(const std::vector<ContestLog>& logs, const ContestCheck& check, std::size_t log,
-                      std::string* out);
+// order of the log as written), written log by log.
+class QsoCsv {
+ public:
+  // Gathers every QSO's line in its file, so that a row reads the matched
+  // QSO's line from a short array, not from the other log far in memory.
+  QsoCsv(const std::vector<ContestLog>& logs, const ContestCheck& check);
+
+  static std::string Header();
+  void AppendRows(std::size_t log, std::string* out) const;
+
+ private:
+  const std::vector<ContestLog>& logs_;
+  const ContestCheck& check_;
+  std::vector<std::vector<std::uint64_t>> lines_;  // per log, per QSO
+};
 
 // reports/CALL.txt: what happened to one checked log, in words.
 std::string EntrantReport(const std::vector<ContestLog>& logs, const ContestCheck& check, std::size_t log);

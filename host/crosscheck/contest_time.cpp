@@ -1,7 +1,6 @@
 #include "host/crosscheck/contest_time.h"
 
 #include "util/ascii.h"
-#include "util/format.h"
 
 namespace sptdc::host::crosscheck {
 
@@ -14,6 +13,13 @@ bool ReadDigits(const std::string& text, std::size_t at, std::size_t count, int*
     *value = *value * 10 + (text[i] - '0');
   }
   return true;
+}
+
+// The number in exactly `width` digits, zeros in front.
+void AppendDigits(int number, int width, std::string* out) {
+  char digits[8];
+  for (int i = width - 1; i >= 0; --i, number /= 10) digits[i] = static_cast<char>('0' + number % 10);
+  out->append(digits, static_cast<std::size_t>(width));
 }
 
 }  // namespace
@@ -29,12 +35,21 @@ std::int64_t ContestSecond(const QsoTime& time) {
 
 std::string DateText(std::int64_t second) {
   const CivilDate date = DateOfDay(FloorDivide(second, kSecondsPerDay));
-  return Format("%04d-%02d-%02d", date.year, date.month, date.day);
+  std::string text;
+  AppendDigits(date.year, 4, &text);
+  text.push_back('-');
+  AppendDigits(date.month, 2, &text);
+  text.push_back('-');
+  AppendDigits(date.day, 2, &text);
+  return text;
 }
 
 std::string TimeText(std::int64_t second) {
-  const std::int64_t ofDay = second - FloorDivide(second, kSecondsPerDay) * kSecondsPerDay;
-  return Format("%02d%02d", static_cast<int>(ofDay / 3600), static_cast<int>(ofDay / 60 % 60));
+  const int ofDay = static_cast<int>(second - FloorDivide(second, kSecondsPerDay) * kSecondsPerDay);
+  std::string text;
+  AppendDigits(ofDay / 3600, 2, &text);
+  AppendDigits(ofDay / 60 % 60, 2, &text);
+  return text;
 }
 
 std::string PeriodText(std::int64_t start) {

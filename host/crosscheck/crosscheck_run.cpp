@@ -90,10 +90,11 @@ bool WriteQsoCsv(const std::vector<ContestLog>& logs, const ContestCheck& check,
   std::sort(order.begin(), order.end(), [&check](std::size_t a, std::size_t b) {
     return check.logs[a].entrant.call < check.logs[b].entrant.call;
   });
+  const QsoCsv csv(logs, check);
   ResultFile file(path);
-  std::string rows = QsoCsvHeader();
+  std::string rows = QsoCsv::Header();
   for (std::size_t i : order) {
-    AppendQsoCsvRows(logs, check, i, &rows);
+    csv.AppendRows(i, &rows);
     file.Write(rows);
     rows.clear();
   }

@@ -2,22 +2,30 @@
 
 namespace sptdc::host::crosscheck {
 
-void AppendCsvRow(const std::vector<std::string>& fields, std::string* out) {
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) out->push_back(',');
-    const std::string& field = fields[i];
-    if (field.find_first_of(",\"\r\n") == std::string::npos) {
-      out->append(field);
-      continue;
-    }
-    out->push_back('"');
-    for (char c : field) {
-      if (c == '"') out->push_back('"');
-      out->push_back(c);
-    }
-    out->push_back('"');
+void CsvRow::Separate() {
+  if (!first_) out_->push_back(',');
+  first_ = false;
+}
+
+CsvRow& CsvRow::Text(std::string_view text) {
+  Separate();
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    out_->append(text);
+    return *this;
   }
-  out->append("\r\n");
+  out_->push_back('"');
+  for (char c : text) {
+    if (c == '"') out_->push_back('"');
+    out_->push_back(c);
+  }
+  out_->push_back('"');
+  return *this;
+}
+
+CsvRow& CsvRow::Number(std::int64_t number) {
+  Separate();
+  out_->append(std::to_string(number));
+  return *this;
 }
 
 }  // namespace sptdc::host::crosscheck

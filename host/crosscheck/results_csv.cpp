@@ -6,12 +6,6 @@
 
 namespace sptdc::host::crosscheck {
 
-namespace {
-
-std::string Count(const LogCheck& log, Verdict verdict) { return std::to_string(CountOf(log, verdict)); }
-
-}  // namespace
-
 std::string PowerColumn(const Entrant& entrant) {
   return std::string(PowerName(entrant.power)) + (entrant.powerAssumed ? " (assumed)" : "");
 }
@@ -32,63 +26,54 @@ std::vector<std::size_t> ResultsOrder(const ContestCheck& check) {
 
 std::string ResultsCsv(const ContestCheck& check) {
   std::string out;
-  AppendCsvRow({"call",
-                "category_power",
-                "category_operator",
-                "check_log",
-                "rank",
-                "qsos_claimed",
-                "qsos_scored",
-                "dupes",
-                "nil",
-                "busted_call",
-                "busted_grid",
-                "unique",
-                "unverified",
-                "out_of_period",
-                "over_14h",
-                "invalid",
-                "base_points",
-                "bonus_points",
-                "penalty_points",
-                "total_points",
-                "multiplier",
-                "final_score",
-                "claimed_score",
-                "operating_minutes",
-                "clock_offset_min",
-                "nil_caused"},
-               &out);
+  {
+    CsvRow header(&out);
+    for (const char* column : {"call",
+                               "category_power",
+                               "category_operator",
+                               "check_log",
+                               "rank",
+                               "qsos_claimed",
+                               "qsos_scored",
+                               "dupes",
+                               "nil",
+                               "busted_call",
+                               "busted_grid",
+                               "unique",
+                               "unverified",
+                               "out_of_period",
+                               "over_14h",
+                               "invalid",
+                               "base_points",
+                               "bonus_points",
+                               "penalty_points",
+                               "total_points",
+                               "multiplier",
+                               "final_score",
+                               "claimed_score",
+                               "operating_minutes",
+                               "clock_offset_min",
+                               "nil_caused"}) {
+      header.Text(column);
+    }
+  }
   for (std::size_t i : ResultsOrder(check)) {
     const LogCheck& log = check.logs[i];
     const Entrant& entrant = log.entrant;
-    AppendCsvRow({entrant.call,
-                  PowerColumn(entrant),
-                  entrant.categoryOperator,
-                  entrant.checkLog ? "yes" : "no",
-                  log.rank > 0 ? std::to_string(log.rank) : "",
-                  std::to_string(log.qsos.size()),
-                  std::to_string(ScoredQsos(log)),
-                  Count(log, Verdict::kDupe),
-                  Count(log, Verdict::kNil),
-                  Count(log, Verdict::kBustedCall),
-                  Count(log, Verdict::kBustedGrid),
-                  Count(log, Verdict::kUnique),
-                  Count(log, Verdict::kUnverified),
-                  Count(log, Verdict::kOutOfPeriod),
-                  Count(log, Verdict::kOver14h),
-                  std::to_string(InvalidQsos(log)),
-                  std::to_string(log.basePoints),
-                  std::to_string(log.bonusPoints),
-                  std::to_string(log.penaltyPoints),
-                  std::to_string(log.totalPoints),
-                  MultiplierText(entrant.power),
-                  std::to_string(log.finalScore),
-                  entrant.claimedScore,
-                  std::to_string(log.operatingSeconds / 60),
-                  std::to_string(log.clockOffsetMinutes),
-                  std::to_string(log.nilCaused)},
-                 &out);
+    CsvRow row(&out);
+    row.Text(entrant.call).Text(PowerColumn(entrant)).Text(entrant.categoryOperator);
+    row.Text(entrant.checkLog ? "yes" : "no").NumberIf(log.rank > 0, log.rank);
+    row.Number(static_cast<std::int64_t>(log.qsos.size())).Number(static_cast<std::int64_t>(ScoredQsos(log)));
+    for (Verdict verdict :
+         {Verdict::kDupe, Verdict::kNil, Verdict::kBustedCall, Verdict::kBustedGrid, Verdict::kUnique,
+          Verdict::kUnverified, Verdict::kOutOfPeriod, Verdict::kOver14h}) {
+      row.Number(static_cast<std::int64_t>(CountOf(log, verdict)));
+    }
+    row.Number(static_cast<std::int64_t>(InvalidQsos(log)));
+    row.Number(log.basePoints).Number(log.bonusPoints).Number(log.penaltyPoints).Number(log.totalPoints);
+    row.Text(MultiplierText(entrant.power)).Number(log.finalScore).Text(entrant.claimedScore);
+    row.Number(log.operatingSeconds / 60).Number(log.clockOffsetMinutes);
+    row.Number(static_cast<std::int64_t>(log.nilCaused));
   }
   return out;
 }

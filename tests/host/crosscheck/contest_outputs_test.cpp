@@ -64,8 +64,8 @@ TEST(CrossCheckOutputsTest, ResultsCsvColumnsAndRows) {
 TEST(CrossCheckOutputsTest, QsoCsvNamesTheMatchAndTheCorrection) {
   const std::vector<ContestLog> logs = SmallContest();
   const ContestCheck check = CheckNight(logs);
-  std::string csv = QsoCsvHeader();
-  AppendQsoCsvRows(logs, check, 0, &csv);
+  std::string csv = QsoCsv::Header();
+  QsoCsv(logs, check).AppendRows(0, &csv);
   std::vector<std::string> lines;
   ASSERT_TRUE(CsvLines(csv, &lines));
   const std::vector<std::string> expected = {
