@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <map>
+#include <sstream>
 #include <unordered_map>
 
 #include "host/crosscheck/contest_check.h"
@@ -61,6 +62,34 @@ TEST(CrossCheckGeneratedTest, VerdictsAgreeWithTheTruth) {
       std::printf("  %-14s %7zu %7zu\n", name, counts.first, counts.second);
       // The generated contest holds every verdict.
       EXPECT_GT(counts.first, 0u) << name;
+    }
+  }
+}
+
+// The Cabrillo file of a generated log puts each QSO on the line the log
+// gives it, with the log's fields in the Cabrillo columns.
+TEST(CrossCheckGeneratedTest, CabrilloTextPutsEachQsoOnItsLine) {
+  testing::ContestPlan plan;
+  plan.logs = 20;
+  const testing::GeneratedContest contest = testing::GenerateContest(plan);
+  for (const ContestLog& log : contest.logs) {
+    const std::string text = testing::CabrilloText(log);
+    std::vector<std::string> lines;
+    for (std::size_t from = 0, end; (end = text.find("\r\n", from)) != std::string::npos; from = end + 2) {
+      lines.push_back(text.substr(from, end - from));
+    }
+    ASSERT_EQ(lines.size(), log.header.size() + log.qsos.size() + 1);
+    EXPECT_EQ(lines.front(), "START-OF-LOG: 3.0");
+    EXPECT_EQ(lines.back(), "END-OF-LOG:");
+    for (const LogQso& qso : log.qsos) {
+      const std::int64_t second = ContestSecond(qso.time);
+      std::vector<std::string> fields;
+      std::istringstream words(lines[qso.line - 1]);
+      for (std::string word; words >> word;) fields.push_back(word);
+      EXPECT_EQ(fields, (std::vector<std::string>{"QSO:", std::to_string(qso.frequencyHz / 1000), qso.mode,
+                                                  DateText(second), TimeText(second), log.ownCall, "599",
+                                                  qso.sentExchange, qso.call, "599", qso.receivedExchange}))
+          << lines[qso.line - 1];
     }
   }
 }
