@@ -6,9 +6,27 @@
 namespace sptdc::host::crosscheck {
 
 std::uint32_t CallTable::Id(const std::string& call) {
-  const auto inserted = ids_.emplace(call, static_cast<std::uint32_t>(calls_.size()));
-  if (inserted.second) calls_.push_back(call);
-  return inserted.first->second;
+  const std::uint64_t hash = std::hash<std::string>()(call);
+  std::size_t mask = slots_.size() - 1;
+  std::size_t slot = hash & mask;
+  for (; slots_[slot] != 0; slot = (slot + 1) & mask) {
+    const std::uint32_t id = slots_[slot] - 1;
+    if (hashes_[id] == hash && calls_[id] == call) return id;
+  }
+  const std::uint32_t id = static_cast<std::uint32_t>(calls_.size());
+  calls_.push_back(call);
+  hashes_.push_back(hash);
+  slots_[slot] = id + 1;
+  if (calls_.size() * 2 > slots_.size()) {
+    slots_.assign(slots_.size() * 2, 0);
+    mask = slots_.size() - 1;
+    for (std::uint32_t known = 0; known < calls_.size(); ++known) {
+      std::size_t at = hashes_[known] & mask;
+      while (slots_[at] != 0) at = (at + 1) & mask;
+      slots_[at] = known + 1;
+    }
+  }
+  return id;
 }
 
 std::uint32_t PackLocator(const std::string& locator) {
@@ -41,8 +59,9 @@ PairIndex::PairIndex(const std::vector<Line>& lines) {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (i == 0 || entries_[i].key != entries_[i - 1].key) ++pairs;
   }
+  // At most 70 % full: a probe reads a slot or two.
   std::size_t size = 2;
-  while (size < 2 * pairs) {
+  while (size * 7 < pairs * 10) {
     size *= 2;
     --shift_;
   }

@@ -15,16 +15,20 @@ namespace sptdc::host::crosscheck {
 
 constexpr std::int32_t kNone = -1;
 
-// Calls as numbers, each text once.
+// Calls as numbers, each text once. Open addressing over the ids, with each
+// call's hash kept: a look-up reads a few small arrays that stay in the
+// cache, where a node-based map would chase a pointer per call.
 class CallTable {
  public:
+  CallTable() : slots_(1024, 0) {}
   std::uint32_t Id(const std::string& call);
   const std::string& Call(std::uint32_t id) const { return calls_[id]; }
   std::size_t size() const { return calls_.size(); }
 
  private:
-  std::unordered_map<std::string, std::uint32_t> ids_;
-  std::vector<std::string> calls_;
+  std::vector<std::uint32_t> slots_;   // id + 1, 0 for free; a power of two, at most half full
+  std::vector<std::uint64_t> hashes_;  // per id
+  std::vector<std::string> calls_;     // per id
 };
 
 // An accepted 4-character locator as a number; 0 for none.
@@ -52,9 +56,8 @@ struct Line {
   struct Partner {
     std::uint32_t log = 0;
     std::uint32_t qso = 0;
-    std::uint32_t own = 0;
     std::uint32_t sent = 0;
-    std::int64_t time = 0;
+    std::int32_t timeDiff = 0;  // this line's time less the partner's, seconds
   } match;
 
   // A line that shows a QSO took place: 160 m CW inside the period, whatever
@@ -105,7 +108,7 @@ class PairIndex {
   }
 
   std::vector<Entry> entries_;
-  std::vector<Slot> slots_;  // a power of two, at most half full
+  std::vector<Slot> slots_;  // a power of two, at most 70 % full
   int shift_ = 63;
 };
 

@@ -55,31 +55,52 @@ int OffsetOf(std::vector<std::int64_t>* differences, int reachMinutes) {
   return static_cast<int>(minutes);
 }
 
+// For each line of mine, its time less the nearest of theirs, when one is
+// within reach. Both ranges are in time order, so one walk serves.
+void AddNearest(PairIndex::Range mine, PairIndex::Range theirs, std::int64_t reach,
+                std::vector<std::int64_t>* differences) {
+  const PairIndex::Entry* next = theirs.first;  // the first of theirs later than the line
+  for (const PairIndex::Entry* line = mine.first; line != mine.second; ++line) {
+    while (next != theirs.second && next->time <= line->time) ++next;
+    bool found = false;
+    std::int64_t nearest = 0;
+    if (next != theirs.second) {
+      nearest = line->time - next->time;
+      found = true;
+    }
+    if (next != theirs.first && (!found || line->time - (next - 1)->time < -nearest)) {
+      nearest = line->time - (next - 1)->time;
+      found = true;
+    }
+    if (found && std::llabs(nearest) <= reach) differences->push_back(nearest);
+  }
+}
+
 }  // namespace
 
 std::vector<int> EstimateClockOffsets(const CheckLines& lines, const PairIndex& index, int windowMinutes) {
   const int reachMinutes = kLargestOffsetMinutes + windowMinutes;
   const std::int64_t reach = static_cast<std::int64_t>(reachMinutes) * 60;
-  std::vector<int> offsets(lines.first.size() - 1, 0);
-  std::vector<std::int64_t> differences;
-  for (std::size_t log = 0; log + 1 < lines.first.size(); ++log) {
-    differences.clear();
-    for (std::size_t i = lines.first[log]; i < lines.first[log + 1]; ++i) {
-      const Line& line = lines.lines[i];
-      if (!line.timed || !line.onBand || !line.cw) continue;
-      const std::int32_t other = lines.logOfCall[line.worked];
-      if (other == kNone || other == static_cast<std::int32_t>(log)) continue;
-      const PairIndex::Range near =
-          PairIndex::Within(index.Find(line.worked, line.own), line.time - reach, line.time + reach);
-      if (near.first == near.second) continue;
-      std::int64_t nearest = line.time - near.first->time;
-      for (const PairIndex::Entry* e = near.first; e != near.second; ++e) {
-        if (std::llabs(line.time - e->time) < std::llabs(nearest)) nearest = line.time - e->time;
-      }
-      differences.push_back(nearest);
+  std::vector<std::vector<std::int64_t>> differences(lines.first.size() - 1);
+  // Each pair of logs once, from the lines of the lower call id: both logs'
+  // differences come from one walk along the two pairs' lines.
+  const std::vector<PairIndex::Entry>& entries = index.entries();
+  for (std::size_t begin = 0; begin < entries.size();) {
+    std::size_t end = begin;
+    while (end < entries.size() && entries[end].key == entries[begin].key) ++end;
+    const std::uint32_t own = static_cast<std::uint32_t>(entries[begin].key >> 32);
+    const std::uint32_t worked = static_cast<std::uint32_t>(entries[begin].key);
+    if (own < worked && lines.logOfCall[worked] != kNone) {
+      const PairIndex::Range mine{entries.data() + begin, entries.data() + end};
+      const PairIndex::Range theirs = index.Find(worked, own);
+      AddNearest(mine, theirs, reach, &differences[lines.logOfCall[own]]);
+      AddNearest(theirs, mine, reach, &differences[lines.logOfCall[worked]]);
     }
-    offsets[log] = OffsetOf(&differences, reachMinutes);
+    begin = end;
   }
+  std::vector<int> offsets(differences.size(), 0);
+  for (std::size_t log = 0; log < differences.size(); ++log)
+    offsets[log] = OffsetOf(&differences[log], reachMinutes);
   return offsets;
 }
 

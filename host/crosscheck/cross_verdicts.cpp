@@ -86,7 +86,7 @@ void JudgeAgainstOthers(const CheckLines& lines, std::vector<LogCheck>* checks) 
     if (line.partner != kNone) {
       if (line.bustedCopy) {
         qso.verdict = Verdict::kBustedCall;
-        qso.correct = lines.calls.Call(line.match.own);
+        qso.correct = (*checks)[line.match.log].entrant.call;
       } else if (line.match.sent != 0 && line.received != line.match.sent) {
         qso.verdict = Verdict::kBustedGrid;
         qso.correct = UnpackLocator(line.match.sent);

@@ -53,7 +53,7 @@ void ScoreLogs(const CheckLines& lines, int penalty, std::vector<LogCheck>* chec
     if (line.partner != kNone) {
       qso.matched = true;
       qso.match = QsoRef{line.match.log, line.match.qso};
-      qso.timeDiffSeconds = line.time - line.match.time;
+      qso.timeDiffSeconds = line.match.timeDiff;
     }
     if (line.sent != 0 && line.received != 0) {
       qso.km = LocatorDistance(UnpackLocator(line.sent), UnpackLocator(line.received));

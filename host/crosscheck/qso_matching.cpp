@@ -38,8 +38,9 @@ void TakeNearestFirst(std::vector<Candidate>* candidates, std::vector<Line>* lin
     if (a.partner != kNone || b.partner != kNone) continue;
     a.partner = static_cast<std::int32_t>(c.other);
     b.partner = static_cast<std::int32_t>(c.line);
-    a.match = Line::Partner{b.log, b.qso, b.own, b.sent, b.time};
-    b.match = Line::Partner{a.log, a.qso, a.own, a.sent, a.time};
+    const std::int32_t apart = static_cast<std::int32_t>(a.time - b.time);  // within the window
+    a.match = Line::Partner{b.log, b.qso, b.sent, apart};
+    b.match = Line::Partner{a.log, a.qso, a.sent, -apart};
     link(a);
   }
 }
