@@ -14,6 +14,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -73,7 +74,17 @@ void CrossCheck(benchmark::State& state) {
   state.counters["logs_rss_MiB"] = logsRss;
   state.counters["peak_rss_MiB"] = PeakRssMib();
 }
-BENCHMARK(CrossCheck)->Arg(500)->Arg(2000)->Arg(8000)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The least of the repetitions too: on a shared machine it is the run that
+// other work disturbed least.
+double Least(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+
+BENCHMARK(CrossCheck)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", Least);
 
 void CrossCheckRun(benchmark::State& state) {
   const testing::GeneratedContest& contest = Contest(static_cast<std::size_t>(state.range(0)));

@@ -36,49 +36,75 @@ std::uint32_t PackLocator(const std::string& locator) {
   return packed;
 }
 
-std::string UnpackLocator(std::uint32_t packed) {
-  if (packed == 0) return std::string();
-  std::string locator(4, ' ');
-  std::memcpy(&locator[0], &packed, 4);
+std::array<char, 4> UnpackedLocator(std::uint32_t packed) {
+  std::array<char, 4> locator{};
+  std::memcpy(locator.data(), &packed, 4);
   return locator;
 }
 
-PairIndex::PairIndex(const std::vector<Line>& lines) {
+std::string UnpackLocator(std::uint32_t packed) {
+  if (packed == 0) return std::string();
+  const std::array<char, 4> locator = UnpackedLocator(packed);
+  return std::string(locator.data(), locator.size());
+}
+
+PairIndex::PairIndex(const std::vector<Line>& lines, std::size_t callCount) {
+  // In order of pair of calls, then direction, then time: first bucketed by
+  // the lower call id (counting), then each bucket, a few hundred entries,
+  // sorted while it sits in the cache.
+  const auto indexed = [](const Line& line) { return line.timed && line.onBand && line.cw; };
+  std::vector<std::size_t> bucket(callCount + 1, 0);
+  for (const Line& line : lines) {
+    if (indexed(line)) ++bucket[std::min(line.own, line.worked) + 1];
+  }
+  for (std::size_t call = 0; call < callCount; ++call) bucket[call + 1] += bucket[call];
+  entries_.resize(bucket[callCount]);
+  std::vector<std::size_t> next(bucket.begin(), bucket.end() - 1);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const Line& line = lines[i];
-    if (line.timed && line.onBand && line.cw) {
-      entries_.push_back(Entry{Key(line.own, line.worked), line.time, static_cast<std::uint32_t>(i), false});
-    }
+    if (!indexed(line)) continue;
+    const bool reversed = line.own > line.worked;
+    entries_[next[reversed ? line.worked : line.own]++] =
+        Entry{reversed ? KeyOf(line.worked, line.own) : KeyOf(line.own, line.worked), line.time,
+              static_cast<std::uint32_t>(i), reversed, false};
   }
-  std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
-    if (a.key != b.key) return a.key < b.key;
+  const auto inOrder = [](const Entry& a, const Entry& b) {
+    if (a.pair != b.pair) return a.pair < b.pair;
+    if (a.reversed != b.reversed) return b.reversed;
     if (a.time != b.time) return a.time < b.time;
     return a.line < b.line;
-  });
-  std::size_t pairs = 0;
+  };
+  for (std::size_t call = 0; call < callCount; ++call) {
+    std::sort(entries_.begin() + static_cast<std::ptrdiff_t>(bucket[call]),
+              entries_.begin() + static_cast<std::ptrdiff_t>(bucket[call + 1]), inOrder);
+  }
+  const auto sameGroup = [](const Entry& a, const Entry& b) {
+    return a.pair == b.pair && a.reversed == b.reversed;
+  };
+  std::size_t groups = 0;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
-    if (i == 0 || entries_[i].key != entries_[i - 1].key) ++pairs;
+    if (i == 0 || !sameGroup(entries_[i], entries_[i - 1])) ++groups;
   }
   // At most 70 % full: a probe reads a slot or two.
   std::size_t size = 2;
-  while (size * 7 < pairs * 10) {
+  while (size * 7 < groups * 10) {
     size *= 2;
     --shift_;
   }
   slots_.assign(size, Slot{kEmpty, 0, 0});
   for (std::size_t begin = 0; begin < entries_.size();) {
     std::size_t end = begin + 1;
-    while (end < entries_.size() && entries_[end].key == entries_[begin].key) ++end;
-    std::size_t slot = SlotOf(entries_[begin].key);
+    while (end < entries_.size() && sameGroup(entries_[end], entries_[begin])) ++end;
+    const std::uint64_t key = KeyOf(entries_[begin].Own(), entries_[begin].Worked());
+    std::size_t slot = SlotOf(key);
     while (slots_[slot].key != kEmpty) slot = (slot + 1) & (size - 1);
-    slots_[slot] =
-        Slot{entries_[begin].key, static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end)};
+    slots_[slot] = Slot{key, static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end)};
     begin = end;
   }
 }
 
 void PairIndex::Shift(const std::vector<std::int64_t>& secondsByOwnCall) {
-  for (Entry& entry : entries_) entry.time -= secondsByOwnCall[entry.key >> 32];
+  for (Entry& entry : entries_) entry.time -= secondsByOwnCall[entry.Own()];
 }
 
 void PairIndex::MarkPeriod(std::int64_t start, std::int64_t end) {
@@ -86,7 +112,7 @@ void PairIndex::MarkPeriod(std::int64_t start, std::int64_t end) {
 }
 
 PairIndex::Range PairIndex::Find(std::uint32_t own, std::uint32_t worked) const {
-  const std::uint64_t key = Key(own, worked);
+  const std::uint64_t key = KeyOf(own, worked);
   for (std::size_t slot = SlotOf(key);; slot = (slot + 1) & (slots_.size() - 1)) {
     if (slots_[slot].key == key) {
       return {entries_.data() + slots_[slot].begin, entries_.data() + slots_[slot].end};

@@ -3,6 +3,7 @@
 // packed, and the pair index that finds a station's QSOs with another one.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -33,6 +34,7 @@ class CallTable {
 // An accepted 4-character locator as a number; 0 for none.
 std::uint32_t PackLocator(const std::string& locator);
 std::string UnpackLocator(std::uint32_t packed);
+std::array<char, 4> UnpackedLocator(std::uint32_t packed);
 
 struct Line {
   std::uint32_t log = 0;       // index in the input
@@ -68,17 +70,24 @@ struct Line {
 // each pair's lines in time order: one sorted array, and an open-addressing
 // hash of each pair's place in it (a look-up reads one or two neighbouring
 // slots, where a search of the array would miss the cache at most steps).
+// The two directions of one pair of stations (a's lines with b, b's with a)
+// lie side by side, so the steps that compare them walk the array in order.
 class PairIndex {
  public:
   struct Entry {
-    std::uint64_t key;
+    std::uint64_t pair;  // KeyOf(the lower call id of own and worked, the higher)
     std::int64_t time;
     std::uint32_t line;
+    bool reversed;  // own is the higher call id
     bool inPeriod;  // after MarkPeriod: the line is matchable, known without reading it
+
+    std::uint32_t Own() const { return static_cast<std::uint32_t>(reversed ? pair : pair >> 32); }
+    std::uint32_t Worked() const { return static_cast<std::uint32_t>(reversed ? pair >> 32 : pair); }
   };
   using Range = std::pair<const Entry*, const Entry*>;
 
-  explicit PairIndex(const std::vector<Line>& lines);
+  // callCount: every call id of the lines is below it.
+  PairIndex(const std::vector<Line>& lines, std::size_t callCount);
 
   // Moves every entry of each own call by that call's clock correction
   // (seconds taken off, per call id); a log's lines keep their order.
@@ -90,8 +99,13 @@ class PairIndex {
   // The entries of the range with a time from begin to end, both included.
   static Range Within(Range range, std::int64_t begin, std::int64_t end);
 
-  const std::vector<Entry>& entries() const { return entries_; }
-  static std::uint64_t Key(std::uint32_t own, std::uint32_t worked) {
+  // Calls each(mine, theirs) for every pair of calls that both logged each
+  // other: mine the lines of the lower call id with the higher, theirs the
+  // other way round.
+  template <typename Each>
+  void ForEachPair(Each each) const;
+
+  static std::uint64_t KeyOf(std::uint32_t own, std::uint32_t worked) {
     return (static_cast<std::uint64_t>(own) << 32) | worked;
   }
 
@@ -110,6 +124,24 @@ class PairIndex {
   std::vector<Slot> slots_;  // a power of two, at most 70 % full
   int shift_ = 63;
 };
+
+template <typename Each>
+void PairIndex::ForEachPair(Each each) const {
+  for (std::size_t begin = 0; begin < entries_.size();) {
+    std::size_t middle = begin;
+    while (middle < entries_.size() && entries_[middle].pair == entries_[begin].pair &&
+           !entries_[middle].reversed) {
+      ++middle;
+    }
+    std::size_t end = middle;
+    while (end < entries_.size() && entries_[end].pair == entries_[begin].pair) ++end;
+    if (middle != begin && end != middle) {
+      each(Range{entries_.data() + begin, entries_.data() + middle},
+           Range{entries_.data() + middle, entries_.data() + end});
+    }
+    begin = end;
+  }
+}
 
 struct CheckLines {
   std::vector<Line> lines;

@@ -82,22 +82,12 @@ std::vector<int> EstimateClockOffsets(const CheckLines& lines, const PairIndex& 
   const int reachMinutes = kLargestOffsetMinutes + windowMinutes;
   const std::int64_t reach = static_cast<std::int64_t>(reachMinutes) * 60;
   std::vector<std::vector<std::int64_t>> differences(lines.first.size() - 1);
-  // Each pair of logs once, from the lines of the lower call id: both logs'
-  // differences come from one walk along the two pairs' lines.
-  const std::vector<PairIndex::Entry>& entries = index.entries();
-  for (std::size_t begin = 0; begin < entries.size();) {
-    std::size_t end = begin;
-    while (end < entries.size() && entries[end].key == entries[begin].key) ++end;
-    const std::uint32_t own = static_cast<std::uint32_t>(entries[begin].key >> 32);
-    const std::uint32_t worked = static_cast<std::uint32_t>(entries[begin].key);
-    if (own < worked && lines.logOfCall[worked] != kNone) {
-      const PairIndex::Range mine{entries.data() + begin, entries.data() + end};
-      const PairIndex::Range theirs = index.Find(worked, own);
-      AddNearest(mine, theirs, reach, &differences[lines.logOfCall[own]]);
-      AddNearest(theirs, mine, reach, &differences[lines.logOfCall[worked]]);
-    }
-    begin = end;
-  }
+  // Both logs' differences come from one walk along the two directions of
+  // their pair.
+  index.ForEachPair([&](PairIndex::Range mine, PairIndex::Range theirs) {
+    AddNearest(mine, theirs, reach, &differences[lines.logOfCall[mine.first->Own()]]);
+    AddNearest(theirs, mine, reach, &differences[lines.logOfCall[theirs.first->Own()]]);
+  });
   std::vector<int> offsets(differences.size(), 0);
   for (std::size_t log = 0; log < differences.size(); ++log)
     offsets[log] = OffsetOf(&differences[log], reachMinutes);

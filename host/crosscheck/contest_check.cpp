@@ -14,7 +14,7 @@ ContestCheck CheckContest(const std::vector<ContestLog>& logs, const CheckOption
   SelectLogs(logs, &check.logs);
 
   CheckLines lines = LinesOf(logs, check.logs);
-  PairIndex index(lines.lines);
+  PairIndex index(lines.lines, lines.calls.size());
 
   // Clocks first: the period, the operating time and the matching all go by
   // the corrected times.
@@ -42,6 +42,12 @@ ContestCheck CheckContest(const std::vector<ContestLog>& logs, const CheckOption
   JudgeAgainstOthers(lines, &check.logs);
   ScoreLogs(lines, options.penalty, &check.logs);
   return check;
+}
+
+std::string CorrectOf(const ContestCheck& check, const QsoCheck& qso) {
+  if (qso.verdict == Verdict::kBustedCall) return check.logs[qso.match.log].entrant.call;
+  if (qso.verdict == Verdict::kBustedGrid) return std::string(qso.correctGrid.data(), qso.correctGrid.size());
+  return std::string();
 }
 
 std::size_t CountOf(const LogCheck& log, Verdict verdict) {

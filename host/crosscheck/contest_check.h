@@ -41,16 +41,18 @@ struct QsoRef {
   std::uint32_t qso = 0;  // index in that log's qsos
 };
 
+// One per QSO line, and so kept small: a contest has millions.
 struct QsoCheck {
   Verdict verdict = Verdict::kOk;
-  double km = -1.0;     // between the sent and received locators; -1 unless both are accepted
-  int basePoints = 0;   // the plug-in's points for km, for the cross-checked verdicts; else 0
-  int factor = 0;       // 1, 2 or 4 for scored verdicts; else 0
-  int points = 0;       // basePoints x factor for scored verdicts; else 0
-  std::string correct;  // the correct call (busted-call) or locator (busted-grid)
   bool matched = false;
-  QsoRef match;                      // the other log's QSO, when matched
-  std::int64_t timeDiffSeconds = 0;  // this QSO's time less the matched one's, after clock corrections
+  std::uint8_t factor = 0;  // 1, 2 or 4 for scored verdicts; else 0
+  std::int32_t km = -1;     // between the sent and received locators; -1 unless both have a distance
+  std::int32_t basePoints =
+      0;                    // the plug-in's points for the distance, for the cross-checked verdicts; else 0
+  std::int32_t points = 0;  // basePoints x factor for scored verdicts; else 0
+  QsoRef match;             // the other log's QSO, when matched
+  std::int32_t timeDiffSeconds = 0;   // this QSO's time less the matched one's, after clock corrections
+  std::array<char, 4> correctGrid{};  // busted-grid: the correct locator (see CorrectOf)
 };
 
 struct LogCheck {
@@ -79,6 +81,10 @@ struct ContestCheck {
 };
 
 ContestCheck CheckContest(const std::vector<ContestLog>& logs, const CheckOptions& options);
+
+// The correct call of a busted-call QSO (the matched log's own call) or the
+// correct locator of a busted-grid one; empty for the other verdicts.
+std::string CorrectOf(const ContestCheck& check, const QsoCheck& qso);
 
 // QSO lines of the log with the verdict.
 std::size_t CountOf(const LogCheck& log, Verdict verdict);

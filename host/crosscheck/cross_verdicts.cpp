@@ -85,11 +85,10 @@ void JudgeAgainstOthers(const CheckLines& lines, std::vector<LogCheck>* checks) 
     QsoCheck& qso = (*checks)[line.log].qsos[line.qso];
     if (line.partner != kNone) {
       if (line.bustedCopy) {
-        qso.verdict = Verdict::kBustedCall;
-        qso.correct = (*checks)[line.match.log].entrant.call;
+        qso.verdict = Verdict::kBustedCall;  // the correct call is the matched log's own
       } else if (line.match.sent != 0 && line.received != line.match.sent) {
         qso.verdict = Verdict::kBustedGrid;
-        qso.correct = UnpackLocator(line.match.sent);
+        qso.correctGrid = UnpackedLocator(line.match.sent);
       } else {
         qso.verdict = Verdict::kOk;
       }
@@ -109,7 +108,7 @@ void JudgeAgainstOthers(const CheckLines& lines, std::vector<LogCheck>* checks) 
     const std::uint32_t agreed = noLog.AgreedLocator(line.worked, line.log);
     if (agreed != 0 && agreed != line.received) {
       qso.verdict = Verdict::kBustedGrid;
-      qso.correct = UnpackLocator(agreed);
+      qso.correctGrid = UnpackedLocator(agreed);
     }
   }
 }

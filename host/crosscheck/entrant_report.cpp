@@ -51,14 +51,14 @@ std::string LossText(const std::vector<ContestLog>& logs, const ContestCheck& ch
     case Verdict::kNil:
       return "not in " + qso.call + "'s log";
     case Verdict::kBustedCall:
-      return "the correct call is " + judged.correct + " (" + OtherLineText(logs, check, judged.match) +
-             ", logged " + entrant.call + ")";
+      return "the correct call is " + CorrectOf(check, judged) + " (" +
+             OtherLineText(logs, check, judged.match) + ", logged " + entrant.call + ")";
     case Verdict::kBustedGrid:
       if (judged.matched) {
-        return "you copied " + received + "; the correct locator is " + judged.correct + ", sent in " +
-               OtherLineText(logs, check, judged.match);
+        return "you copied " + received + "; the correct locator is " + CorrectOf(check, judged) +
+               ", sent in " + OtherLineText(logs, check, judged.match);
       }
-      return "you copied " + received + "; the correct locator is " + judged.correct +
+      return "you copied " + received + "; the correct locator is " + CorrectOf(check, judged) +
              ", as at least three other logs copied it (" + qso.call + " sent no log)";
     case Verdict::kOk:
     case Verdict::kUnique:

@@ -55,13 +55,15 @@ void ScoreLogs(const CheckLines& lines, int penalty, std::vector<LogCheck>* chec
       qso.match = QsoRef{line.match.log, line.match.qso};
       qso.timeDiffSeconds = line.match.timeDiff;
     }
+    double distance = -1.0;
     if (line.sent != 0 && line.received != 0) {
-      qso.km = LocatorDistance(UnpackLocator(line.sent), UnpackLocator(line.received));
+      distance = LocatorDistance(UnpackLocator(line.sent), UnpackLocator(line.received));
+      if (distance >= 0) qso.km = static_cast<std::int32_t>(distance);  // not NaN
     }
     if (!IsScored(qso.verdict) && !IsPenalised(qso.verdict)) continue;
-    qso.basePoints = QsoPoints(qso.km);
+    qso.basePoints = QsoPoints(distance);
     if (IsScored(qso.verdict)) {
-      qso.factor = factorOfCall[line.worked];
+      qso.factor = static_cast<std::uint8_t>(factorOfCall[line.worked]);
       qso.points = qso.basePoints * qso.factor;
       log.basePoints += qso.basePoints;
       log.bonusPoints += qso.points - qso.basePoints;

@@ -42,9 +42,9 @@ void QsoCsv::AppendRows(std::size_t log, std::string* out) const {
     row.Text(qso.time.hasDate ? DateText(DayNumber(qso.time.date) * kSecondsPerDay) : "");
     row.Text(timed ? TimeText(ContestSecond(qso.time)) : "").Text(qso.call);
     row.Text(SentLocatorOf(result.entrant, qso)).Text(NormalLocator(qso.receivedExchange));
-    row.NumberIf(judged.km >= 0, static_cast<std::int64_t>(judged.km)).Number(judged.basePoints);
+    row.NumberIf(judged.km >= 0, judged.km).Number(judged.basePoints);
     row.NumberIf(judged.factor != 0, judged.factor).Number(judged.points);
-    row.Text(VerdictName(judged.verdict)).Text(judged.correct);
+    row.Text(VerdictName(judged.verdict)).Text(CorrectOf(check_, judged));
     if (judged.matched) {
       row.Text(check_.logs[judged.match.log].entrant.call);
       row.Number(static_cast<std::int64_t>(lines_[judged.match.log][judged.match.qso]));

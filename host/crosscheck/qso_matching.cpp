@@ -49,31 +49,18 @@ void TakeNearestFirst(std::vector<Candidate>* candidates, std::vector<Line>* lin
 
 void MatchQsos(const PairIndex& index, int windowMinutes, CheckLines* lines) {
   const std::int64_t window = static_cast<std::int64_t>(windowMinutes) * 60;
-  const std::vector<PairIndex::Entry>& entries = index.entries();
   std::vector<Candidate> candidates;
-  // Each pair of logs once: from the lines of the log with the lower call id.
-  for (std::size_t begin = 0; begin < entries.size();) {
-    std::size_t end = begin;
-    while (end < entries.size() && entries[end].key == entries[begin].key) ++end;
-    const std::uint32_t own = static_cast<std::uint32_t>(entries[begin].key >> 32);
-    const std::uint32_t worked = static_cast<std::uint32_t>(entries[begin].key);
-    if (own < worked && lines->logOfCall[worked] != kNone) {
-      const PairIndex::Range theirs = index.Find(worked, own);
-      candidates.clear();
-      for (std::size_t e = begin; e < end; ++e) {
-        if (!entries[e].inPeriod) continue;
-        const PairIndex::Range near =
-            PairIndex::Within(theirs, entries[e].time - window, entries[e].time + window);
-        for (const PairIndex::Entry* t = near.first; t != near.second; ++t) {
-          if (t->inPeriod) {
-            candidates.push_back({std::llabs(entries[e].time - t->time), entries[e].line, t->line});
-          }
-        }
+  index.ForEachPair([&](PairIndex::Range mine, PairIndex::Range theirs) {
+    candidates.clear();
+    for (const PairIndex::Entry* m = mine.first; m != mine.second; ++m) {
+      if (!m->inPeriod) continue;
+      const PairIndex::Range near = PairIndex::Within(theirs, m->time - window, m->time + window);
+      for (const PairIndex::Entry* t = near.first; t != near.second; ++t) {
+        if (t->inPeriod) candidates.push_back({std::llabs(m->time - t->time), m->line, t->line});
       }
-      TakeNearestFirst(&candidates, &lines->lines, [](Line&) {});
     }
-    begin = end;
-  }
+    TakeNearestFirst(&candidates, &lines->lines, [](Line&) {});
+  });
 }
 
 void MatchBustedCalls(const PairIndex& index, int windowMinutes, CheckLines* lines) {

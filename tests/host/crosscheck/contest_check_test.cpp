@@ -163,7 +163,7 @@ TEST(CrossCheckTest, BustedCallIsLostByTheCopier) {
     const ContestCheck check = CheckNight(logs, /*penalty=*/1);
     const QsoCheck& mine = Judged(check, logs, 0, 1);
     EXPECT_EQ(mine.verdict, Verdict::kBustedCall) << copied;
-    EXPECT_EQ(mine.correct, "DL1BB") << copied;
+    EXPECT_EQ(CorrectOf(check, mine), "DL1BB") << copied;
     EXPECT_EQ(check.logs[0].penaltyPoints, 12) << copied;
     EXPECT_EQ(check.logs[0].totalPoints, -12) << copied;
     EXPECT_EQ(Judged(check, logs, 1, 1).verdict, Verdict::kOk) << copied;
@@ -176,7 +176,7 @@ TEST(CrossCheckTest, BustedCallIsLostByTheCopier) {
   const ContestCheck check = CheckNight(logs);
   EXPECT_EQ(Judged(check, logs, 0, 1).verdict, Verdict::kOk);
   EXPECT_EQ(Judged(check, logs, 1, 1).verdict, Verdict::kBustedCall);
-  EXPECT_EQ(Judged(check, logs, 1, 1).correct, "K1AA");
+  EXPECT_EQ(CorrectOf(check, Judged(check, logs, 1, 1)), "K1AA");
   EXPECT_EQ(check.logs[0].nilCaused, 0u);
 
   const std::vector<ContestLog> far = {A().Qso(2100, "DL2BC", "JO51").Build(),
@@ -192,7 +192,7 @@ TEST(CrossCheckTest, BustedGridAgainstWhatTheOtherLogSent) {
   const ContestCheck check = CheckNight(logs, /*penalty=*/2);
   const QsoCheck& mine = Judged(check, logs, 0, 1);
   EXPECT_EQ(mine.verdict, Verdict::kBustedGrid);
-  EXPECT_EQ(mine.correct, "JO51");
+  EXPECT_EQ(CorrectOf(check, mine), "JO51");
   EXPECT_EQ(mine.points, 0);
   EXPECT_EQ(check.logs[0].penaltyPoints, 2 * 12);
   EXPECT_EQ(Judged(check, logs, 1, 1).verdict, Verdict::kOk);
@@ -232,7 +232,7 @@ TEST(CrossCheckTest, ThreeCopiesDecideTheLocatorOfAStationWithoutLog) {
     const QsoCheck& odd = Judged(check, logs, 0, 1);
     if (agreeing == 3) {
       EXPECT_EQ(odd.verdict, Verdict::kBustedGrid);
-      EXPECT_EQ(odd.correct, "PM95");
+      EXPECT_EQ(CorrectOf(check, odd), "PM95");
     } else {
       EXPECT_EQ(odd.verdict, Verdict::kUnverified);
     }

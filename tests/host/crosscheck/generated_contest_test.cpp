@@ -35,14 +35,15 @@ TEST(CrossCheckGeneratedTest, VerdictsAgreeWithTheTruth) {
       for (std::size_t q = 0; q < contest.logs[log].qsos.size(); ++q) {
         const testing::QsoTruth& truth = contest.truth[log][q];
         const QsoCheck& judged = check.logs[log].qsos[q];
-        const bool agrees = truth.verdict == VerdictName(judged.verdict) && truth.correct == judged.correct;
+        const bool agrees =
+            truth.verdict == VerdictName(judged.verdict) && truth.correct == CorrectOf(check, judged);
         ++agreement[truth.verdict].first;
         if (agrees) ++agreement[truth.verdict].second;
         if (!agrees && shown++ < 20) {
           const LogQso& qso = contest.logs[log].qsos[q];
           ADD_FAILURE() << "seed " << seed << ": " << contest.logs[log].ownCall << " line " << qso.line << " "
                         << qso.call << ": truth " << truth.verdict << " " << truth.correct << ", judged "
-                        << VerdictName(judged.verdict) << " " << judged.correct;
+                        << VerdictName(judged.verdict) << " " << CorrectOf(check, judged);
         }
         if (IsScored(judged.verdict)) {
           const auto worked = logOfCall.find(contest.logs[log].qsos[q].call);
