@@ -89,8 +89,9 @@ std::vector<int> EstimateClockOffsets(const CheckLines& lines, const PairIndex& 
     AddNearest(theirs, mine, reach, &differences[lines.logOfCall[theirs.first->Own()]]);
   });
   std::vector<int> offsets(differences.size(), 0);
-  for (std::size_t log = 0; log < differences.size(); ++log)
+  for (std::size_t log = 0; log < differences.size(); ++log) {
     offsets[log] = OffsetOf(&differences[log], reachMinutes);
+  }
   return offsets;
 }
 

@@ -43,8 +43,9 @@ void ScoreLogs(const CheckLines& lines, int penalty, std::vector<LogCheck>* chec
   // through the log's results, which lie far apart in memory.)
   std::vector<int> factorOfCall(lines.calls.size(), 1);
   for (std::size_t call = 0; call < factorOfCall.size(); ++call) {
-    if (lines.logOfCall[call] != kNone)
+    if (lines.logOfCall[call] != kNone) {
       factorOfCall[call] = BonusFactor((*checks)[lines.logOfCall[call]].entrant.power);
+    }
   }
   for (const Line& line : lines.lines) {
     LogCheck& log = (*checks)[line.log];

@@ -35,8 +35,9 @@ std::vector<std::string> ReportFileNames(const std::vector<std::string>& calls) 
   for (const std::string& call : calls) {
     const std::string base = SafeFileName(call);
     std::string name = base + ".txt";
-    for (int n = 2; !taken.insert(UpperAscii(name)).second; ++n)
+    for (int n = 2; !taken.insert(UpperAscii(name)).second; ++n) {
       name = base + "-" + std::to_string(n) + ".txt";
+    }
     names.push_back(name);
   }
   return names;

@@ -23,7 +23,6 @@ struct Event {
   int minute = 0;  // from the period's start
   Kind kind = Kind::kClean;
   int errorSide = 0;  // 0: a's line, 1: b's line
-  bool first = true;  // the pair's first QSO
 };
 
 constexpr int kRepeatGap = 45;  // minutes at least between two QSOs of one pair
@@ -34,7 +33,7 @@ std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
 
 class Generator {
  public:
-  Generator(const ContestPlan& plan) : plan_(plan), random_(plan.seed) {
+  explicit Generator(const ContestPlan& plan) : plan_(plan), random_(plan.seed) {
     stations_ = MakeStations(plan, &random_, &book_);
     for (std::uint32_t s = 0; s < stations_.size(); ++s) {
       for (int slot = stations_[s].on / 10; slot <= stations_[s].off / 10; ++slot) slots_[slot].push_back(s);
@@ -117,12 +116,12 @@ class Generator {
           if (b == kNoStation) continue;
         }
         pairs_.insert(PairKey(a, b));
-        Event event{a, b, minute, PickKind(stations_[b].hasLog), 0, true};
+        Event event{a, b, minute, PickKind(stations_[b].hasLog), 0};
         event.errorSide = stations_[b].hasLog ? random_.Below(2) : 0;
         events_.push_back(event);
         const int again = minute + random_.Between(kRepeatGap, 120);
         if (event.kind == Kind::kClean && again <= kLastMinute && random_.Chance(plan_.repeats)) {
-          events_.push_back(Event{a, b, again, Kind::kClean, 0, false});
+          events_.push_back(Event{a, b, again, Kind::kClean, 0});
         }
       }
       if (station.outOfPeriod) {
@@ -132,8 +131,9 @@ class Generator {
           const int minute = random_.Chance(0.5) ? random_.Between(-120, -30)
                                                  : random_.Between(kPeriodMinutes + 30, kPeriodMinutes + 120);
           const std::uint32_t b = static_cast<std::uint32_t>(random_.Below(static_cast<int>(plan_.logs)));
-          if (b != a && outside_.insert(PairKey(a, b)).second)
-            events_.push_back(Event{a, b, minute, Kind::kClean, 0, false});
+          if (b != a && outside_.insert(PairKey(a, b)).second) {
+            events_.push_back(Event{a, b, minute, Kind::kClean, 0});
+          }
         }
       }
     }
@@ -153,9 +153,10 @@ class Generator {
       for (char& c : lower) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
       return lower;
     }
-    if (r < 0.10)
+    if (r < 0.10) {
       return locator + static_cast<char>('A' + random_.Below(24)) +
              static_cast<char>('A' + random_.Below(24));
+    }
     return locator;
   }
 

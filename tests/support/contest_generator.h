@@ -46,7 +46,6 @@ struct ContestPlan {
   double longDayLogs = 0.03;      // on the air more than 14 hours
   double clockOffLogs = 0.02;     // clock off by 15 to 110 minutes
   double checkLogs = 0.02;
-  double noSentLocatorLogs = 0.05;  // QSO lines without a sent locator; the header's GRID-LOCATOR counts
 };
 
 // What the rules make of one QSO line: the results' verdict word, and the

@@ -226,8 +226,9 @@ TEST(CrossCheckTest, ThreeCopiesDecideTheLocatorOfAStationWithoutLog) {
   for (int agreeing : {2, 3}) {
     std::vector<ContestLog> logs = {A().Qso(2100, "JA1ZZ", "PM96").Build()};
     const char* const others[] = {"G3CC", "OH2DD", "W2EE"};
-    for (int k = 0; k < agreeing; ++k)
+    for (int k = 0; k < agreeing; ++k) {
       logs.push_back(LogBuilder(others[k], "IO91").Qso(2110, "JA1ZZ", "PM95").Build());
+    }
     const ContestCheck check = CheckNight(logs);
     const QsoCheck& odd = Judged(check, logs, 0, 1);
     if (agreeing == 3) {
@@ -280,8 +281,9 @@ TEST(CrossCheckTest, FinalScoreRoundsHalfUp) {
     std::int64_t final;
   } cases[] = {{3, Power::kLow, 5},  {4, Power::kLow, 6},  {-3, Power::kLow, -4}, {-1, Power::kLow, -1},
                {7, Power::kQrp, 21}, {7, Power::kHigh, 7}, {0, Power::kLow, 0}};
-  for (const auto& c : cases)
+  for (const auto& c : cases) {
     EXPECT_EQ(FinalScore(c.total, c.power), c.final) << c.total << " " << PowerName(c.power);
+  }
   // Three 1-point QSOs of a LOW log: 4.5 becomes 5.
   const std::vector<ContestLog> logs = {
       A().Power("LOW").Qso(2100, "W1A", "FN43").Qso(2101, "W1B", "FN41").Qso(2102, "W1C", "FN32").Build()};
@@ -304,8 +306,9 @@ TEST(CrossCheckTest, ClockFortyMinutesOff) {
     };
     const ContestCheck check = CheckNight(logs);
     EXPECT_EQ(check.logs[0].clockOffsetMinutes, off);
-    for (std::size_t log = 1; log < logs.size(); ++log)
+    for (std::size_t log = 1; log < logs.size(); ++log) {
       EXPECT_EQ(check.logs[log].clockOffsetMinutes, 0) << off;
+    }
     EXPECT_EQ(Verdicts(check, logs, 0), (Words{"ok", "ok", "ok"})) << off;
     EXPECT_EQ(Judged(check, logs, 0, 1).timeDiffSeconds, -60) << off;
   }
