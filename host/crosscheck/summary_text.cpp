@@ -1,0 +1,67 @@
+// summary.txt: the whole contest by category, for the sponsor.
+#include <array>
+
+#include "host/crosscheck/contest_outputs.h"
+#include "host/crosscheck/contest_time.h"
+#include "util/format.h"
+
+namespace sptdc::host::crosscheck {
+
+namespace {
+
+std::string CategoryTitle(const Entrant& e) {
+  if (e.checkLog) return "Check logs (not ranked)";
+  return std::string(PowerName(e.power)) + " " +
+         (e.categoryOperator.empty() ? "(no CATEGORY-OPERATOR)" : e.categoryOperator);
+}
+
+// "  power assumed HIGH; clock +40 min", or empty.
+std::string Notes(const LogCheck& log) {
+  std::string notes;
+  if (log.entrant.powerAssumed) notes += "; power assumed HIGH";
+  if (log.clockOffsetMinutes != 0) notes += Format("; clock %+d min", log.clockOffsetMinutes);
+  return notes.empty() ? notes : "  " + notes.substr(2);
+}
+
+}  // namespace
+
+std::string SummaryText(const ContestCheck& check) {
+  std::array<std::size_t, kVerdictCount> verdicts{};
+  std::size_t logs = 0;
+  std::size_t checkLogs = 0;
+  std::size_t lines = 0;
+  for (const LogCheck& log : check.logs) {
+    if (!log.refusedReason.empty()) continue;
+    ++logs;
+    if (log.entrant.checkLog) ++checkLogs;
+    lines += log.qsos.size();
+    for (std::size_t v = 0; v < kVerdictCount; ++v) verdicts[v] += log.verdicts[v];
+  }
+  std::string out = "Log check\n";
+  out += "Contest period: " + PeriodText(check.start) + "\n";
+  out += Format("Window %d minutes, penalty %d\n", check.windowMinutes, check.penalty);
+  out += Format("Logs checked: %zu (%zu check logs); QSO lines: %zu\nVerdicts:", logs, checkLogs, lines);
+  for (std::size_t v = 0; v < kVerdictCount; ++v) {
+    out += Format(" %s %zu%s", VerdictName(static_cast<Verdict>(v)), verdicts[v],
+                  v + 1 < kVerdictCount ? "," : "\n");
+  }
+  std::string title;
+  for (std::size_t i : ResultsOrder(check)) {
+    const LogCheck& log = check.logs[i];
+    if (CategoryTitle(log.entrant) != title) {
+      title = CategoryTitle(log.entrant);
+      out += "\n" + title + "\n";
+      out += Format("%4s  %-12s %8s %6s %8s %4s %8s  %s\n", "Rank", "Call", "Final", "QSOs", "Total", "x",
+                    "Claimed", "Notes");
+    }
+    out +=
+        Format("%4s  %-12s %8lld %6zu %8lld %4s %8s", log.rank > 0 ? std::to_string(log.rank).c_str() : "-",
+               log.entrant.call.c_str(), static_cast<long long>(log.finalScore), ScoredQsos(log),
+               static_cast<long long>(log.totalPoints), MultiplierText(log.entrant.power),
+               log.entrant.claimedScore.c_str());
+    out += Notes(log) + "\n";
+  }
+  return out;
+}
+
+}  // namespace sptdc::host::crosscheck
