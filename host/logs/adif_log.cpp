@@ -32,6 +32,20 @@ QsoTime TimeOf(const AdifRecord& record) {
   return time;
 }
 
+// "<" and a field name (letters, digits, underscores) that the value's end
+// cuts short, or that a ":" or ">" ends.
+bool HoldsTagStart(const std::string& value) {
+  for (std::size_t at = value.find('<'); at != std::string::npos; at = value.find('<', at + 1)) {
+    std::size_t end = at + 1;
+    while (end < value.size() &&
+           (IsAsciiLetter(value[end]) || IsAsciiDigit(value[end]) || value[end] == '_')) {
+      ++end;
+    }
+    if (end == value.size() || (end > at + 1 && (value[end] == ':' || value[end] == '>'))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 const std::vector<std::string>& QsoAdifFieldNames() {
@@ -53,12 +67,20 @@ LogQso QsoFromAdif(const AdifRecord& record, std::size_t number) {
   qso.sentRst = FirstGiven(record, {"RST_SENT"});
   qso.receivedRst = FirstGiven(record, {"RST_RCVD"});
   qso.sentExchange = FirstGiven(record, {"STX_STRING"});
-  if (qso.sentExchange.empty()) qso.sentExchange = FirstGiven(record, {"MY_GRIDSQUARE"}).substr(0, 4);
+  if (qso.sentExchange.empty()) qso.sentExchange = FirstGiven(record, {"MY_GRIDSQUARE"});
   qso.receivedExchange = FirstGiven(record, {"SRX_STRING"});
-  if (qso.receivedExchange.empty()) qso.receivedExchange = FirstGiven(record, {"GRIDSQUARE"}).substr(0, 4);
+  if (qso.receivedExchange.empty()) qso.receivedExchange = FirstGiven(record, {"GRIDSQUARE"});
   qso.band = FirstGiven(record, {"BAND"});
   if (qso.band.empty() && qso.hasFrequency) qso.band = AdifBandOf(qso.frequencyHz);
   return qso;
+}
+
+std::vector<const AdifField*> FieldsRunningIntoATag(const AdifRecord& record) {
+  std::vector<const AdifField*> fields;
+  for (const AdifField& field : record.fields) {
+    if (HoldsTagStart(field.value)) fields.push_back(&field);
+  }
+  return fields;
 }
 
 }  // namespace sptdc::host

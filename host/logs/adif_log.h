@@ -20,11 +20,16 @@ const std::vector<std::string>& QsoAdifFieldNames();
 // - time: QSO_DATE with TIME_ON; missing when either is, unreadable when
 //   either is malformed;
 // - frequency: FREQ converted exactly, when it reads;
-// - sentExchange: STX_STRING, else the first four bytes of MY_GRIDSQUARE;
-//   receivedExchange: SRX_STRING, else the first four bytes of GRIDSQUARE;
+// - sentExchange: STX_STRING, else MY_GRIDSQUARE; receivedExchange:
+//   SRX_STRING, else GRIDSQUARE (normal forms cut a locator to its square);
 // - band: BAND, else the ADIF band of FREQ, else empty;
 // - call, mode, sentRst, receivedRst: CALL, MODE, RST_SENT, RST_RCVD.
 // number and line are both the record's number, counted from 1.
 LogQso QsoFromAdif(const AdifRecord& record, std::size_t number);
+
+// The fields of the record whose value holds the start of a tag ("<QS" or
+// "<QSO_DATE:8>"): a length too long, so that the value ran into the next
+// field, which is lost.
+std::vector<const AdifField*> FieldsRunningIntoATag(const AdifRecord& record);
 
 }  // namespace sptdc::host

@@ -41,22 +41,38 @@ bool ReadAdifLog(std::istream& in, const std::string& name, ContestLog* log, std
   if (!whole) log->warnings.push_back(message + "; the record is left out");
   log->format = LogFormat::kAdif;
   log->qsos.reserve(records.size());
-  for (std::size_t i = 0; i < records.size(); ++i) log->qsos.push_back(QsoFromAdif(records[i], i + 1));
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    log->qsos.push_back(QsoFromAdif(records[i], i + 1));
+    for (const AdifField* field : FieldsRunningIntoATag(records[i])) {
+      log->warnings.push_back(name + ": record " + std::to_string(i + 1) + ": the value of " + field->name +
+                              " (\"" + field->value + "\") holds the start of the next tag: its length " +
+                              std::to_string(field->value.size()) + " is too long");
+    }
+  }
   return true;
 }
 
 bool ReadCabrilloLog(const std::string& text, const std::string& name, ContestLog* log, std::string* error) {
   CabrilloError fault;
-  if (!ReadCabrillo(text, log, &fault)) {
-    *error = name + ": line " + std::to_string(fault.line) + ": " + fault.message;
+  if (ReadCabrillo(text, log, &fault)) return true;
+  const std::string message = name + ": line " + std::to_string(fault.line) + ": " + fault.message;
+  if (!fault.lastLineCutShort) {
+    *error = message;
     return false;
   }
+  log->warnings.push_back(message + "; the end of the file cut it short, and it is left out");
   return true;
 }
 
-// Normal forms and time order, and the own call where the header gave none.
+// Normal forms (with a warning for the locators cut to their square) and
+// time order, and the own call where the header gave none.
 void FinishLog(ContestLog* log) {
-  for (LogQso& qso : log->qsos) NormaliseQso(&qso);
+  std::size_t shortened = 0;
+  for (LogQso& qso : log->qsos) shortened += std::size_t(NormaliseQso(&qso));
+  if (shortened > 0) {
+    log->warnings.push_back(std::to_string(shortened) + (shortened == 1 ? " locator" : " locators") +
+                            " of 6 or 8 characters passed as the 4-character square that the rules count");
+  }
   log->ownCall = NormalCall(log->ownCall);
   const std::vector<std::size_t> undated = SortByTime(&log->qsos);
   if (!undated.empty()) {

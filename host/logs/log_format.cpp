@@ -34,8 +34,9 @@ bool HasLineStarting(const std::string& head, const std::string& upperStart) {
 LogFormat DetectLogFormat(const std::string& head, std::string* lookalike) {
   lookalike->clear();
   // No text holds a NUL byte.
-  if (head.find('\0') != std::string::npos) {
-    *lookalike = "a binary file, not a text";
+  const std::size_t nul = head.find('\0');
+  if (nul != std::string::npos) {
+    *lookalike = "a binary file, not a text (a NUL byte at offset " + std::to_string(nul) + ")";
     return LogFormat::kUnknown;
   }
   if (LooksLikeCabrillo(head)) return LogFormat::kCabrillo;

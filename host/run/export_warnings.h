@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/run/qso_verdict.h"
 #include "plugin/qso_input.h"
 
 namespace sptdc::host {
@@ -22,5 +23,13 @@ namespace sptdc::host {
 // A run without an own call is told for every command (LogWarnings).
 std::vector<std::string> ExportWarnings(const std::vector<QsoInput>& qsos, const std::vector<bool>& stored,
                                         const std::vector<std::size_t>& logNumbers);
+
+// The QSOs that the Cabrillo file will not hold, as one warning, or empty
+// when there are none: the plug-in writes only the QSOs it stored, and a QSO
+// missing from the file may cost the other station that QSO as not in log.
+// Every rejected QSO is named (verdicts[i] is that of record logNumbers[i]),
+// grouped by the plug-in's reason, with what the operator can do.
+std::string UnexportedQsosWarning(const std::vector<QsoVerdict>& verdicts,
+                                  const std::vector<std::size_t>& logNumbers);
 
 }  // namespace sptdc::host
