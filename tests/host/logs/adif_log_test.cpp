@@ -53,7 +53,7 @@ TEST(QsoFromAdifTest, FallsBackInOrder) {
                                    {"STX_STRING", " "}}),
                            1);
   EXPECT_EQ(qso.ownCall, "W1OP");
-  EXPECT_EQ(qso.sentExchange, "fn31");
+  EXPECT_EQ(qso.sentExchange, "fn31pr") << "as written: normal forms cut a locator to its square";
   EXPECT_EQ(qso.receivedExchange, "JO2");
   EXPECT_EQ(qso.band, "160m") << "the ADIF band of FREQ";
 
@@ -67,6 +67,28 @@ TEST(QsoFromAdifTest, FallsBackInOrder) {
   qso = QsoFromAdif(Record({{"FREQ", "1.8x"}}), 1);
   EXPECT_FALSE(qso.hasFrequency);
   EXPECT_EQ(qso.band, "");
+}
+
+TEST(QsoFromAdifTest, ValuesRunningIntoTheNextTag) {
+  const struct {
+    const char* value;
+    bool runsIn;
+  } cases[] = {
+      {"G3XTT\n<QS", true},               // the next tag's name cut by the length
+      {"G3XTT\n<QSO_DATE:8>2024", true},  // a whole tag taken in
+      {"G3XTT <", true},
+      {"G3XTT", false},
+      {"I <3 topband", false},
+      {"a <b> c", true},
+      {"<>", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    const AdifRecord record = Record({{"CALL", "K1AB"}, {"NOTES", c.value}});
+    const std::vector<const AdifField*> fields = FieldsRunningIntoATag(record);
+    ASSERT_EQ(fields.size(), c.runsIn ? 1u : 0u);
+    if (c.runsIn) EXPECT_EQ(fields[0]->name, "NOTES");
+  }
 }
 
 TEST(QsoFromAdifTest, DateAndTimeStates) {

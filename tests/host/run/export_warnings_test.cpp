@@ -26,6 +26,32 @@ TEST(ExportWarningsTest, NamesStoredLinesARobotRefusesInLogOrder) {
   EXPECT_EQ(ExportWarnings(qsos, stored, numbers), expected);
 }
 
+TEST(ExportWarningsTest, NamesEveryQsoTheFileWillNotHoldByReason) {
+  const auto verdict = [](QsoVerdict::Kind kind, const char* reason) {
+    QsoVerdict v;
+    v.kind = kind;
+    v.reason = reason;
+    return v;
+  };
+  // In time order as passed; numbers are the places in the log.
+  const std::vector<QsoVerdict> verdicts = {
+      verdict(QsoVerdict::kCounted, ""),
+      verdict(QsoVerdict::kRejected, "NO CONTEST BAND !!!"),
+      verdict(QsoVerdict::kDupe, ""),
+      verdict(QsoVerdict::kRejected, "INCORRECT RECIEVED LOCATOR !!!"),
+      verdict(QsoVerdict::kRejected, "NO CONTEST BAND !!!"),
+      verdict(QsoVerdict::kNoCall, ""),
+  };
+  const std::string warning = UnexportedQsosWarning(verdicts, {1, 5, 2, 3, 4, 6});
+  EXPECT_EQ(warning.substr(0, warning.find(". ")),
+            "3 QSOs of the log will not be in the Cabrillo file, as the plug-in refused them: records 4, 5 "
+            "(NO CONTEST BAND !!!); record 3 (INCORRECT RECIEVED LOCATOR !!!)");
+  EXPECT_NE(warning.find("export again"), std::string::npos) << "what the operator can do";
+  EXPECT_EQ(
+      UnexportedQsosWarning({verdict(QsoVerdict::kCounted, ""), verdict(QsoVerdict::kDupe, "")}, {1, 2}), "")
+      << "a dupe is written";
+}
+
 TEST(ExportWarningsTest, NamesTenAndCountsTheRest) {
   const std::vector<QsoInput> qsos(12, Qso(0, true));
   const std::vector<bool> stored(12, true);
