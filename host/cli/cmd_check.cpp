@@ -6,6 +6,7 @@
 #include "host/cli/log_input.h"
 #include "host/cli/messages.h"
 #include "host/logs/normal_forms.h"
+#include "host/output/printable.h"
 #include "host/run/call_check.h"
 
 namespace sptdc::host {

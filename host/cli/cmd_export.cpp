@@ -43,7 +43,17 @@ int RunExport(const EntryPoints& api, const HostOptions& options) {
   if (!ReadLogInput(options, &input, &error)) return Fail(error);
   if (!formInput.empty() && !ReplaceStandardInput(formInput, &error)) return Fail("--header: " + error);
   if (!EnterWorkingFolder(options, &error)) return Fail(error);
+  const FolderLock folderLock;
+  if (!folderLock.held()) {
+    if (folderLock.heldByAnother()) return Fail(folderLock.error());
+    Warn(folderLock.error() + "; this run goes on without it");
+  }
   const std::string cabrilloPath = CurrentDirectory() + CabrilloFileBase(input.settings.stationCall) + ".cbr";
+  // An empty log (a pipe that gave nothing) must not empty a good file.
+  if (input.log.qsos.empty() && CabrilloHoldsQsos(cabrilloPath)) {
+    return Fail("the log holds no QSO, and " + cabrilloPath +
+                " holds QSOs that an export would replace with none; nothing exported");
+  }
   const std::string settingsPath = SettingsFilePath();
   const FileState cabrilloBefore = StateOf(cabrilloPath);
   const FileState settingsBefore = StateOf(settingsPath);

@@ -6,6 +6,7 @@
 #include "host/cli/exit_status.h"
 #include "host/cli/messages.h"
 #include "host/logs/normal_forms.h"
+#include "host/output/printable.h"
 #include "host/run/plugin_calls.h"
 
 namespace sptdc::host {

@@ -15,6 +15,11 @@ int RunScore(const EntryPoints& api, const HostOptions& options) {
   std::string error;
   if (!ReadLogInput(options, &input, &error)) return Fail(error);
   if (!EnterWorkingFolder(options, &error)) return Fail(error);
+  const FolderLock folderLock;
+  if (!folderLock.held()) {
+    if (folderLock.heldByAnother()) return Fail(folderLock.error());
+    Warn(folderLock.error() + "; this run goes on without it");
+  }
   std::vector<QsoVerdict> verdicts;
   const RunCounts counts = PassLog(api, input.settings, input.qsos, &verdicts);
   PrintScoreText(RequestScoreText(api));

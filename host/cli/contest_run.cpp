@@ -5,6 +5,7 @@
 
 #include "host/cli/messages.h"
 #include "host/logs/log_warnings.h"
+#include "host/output/printable.h"
 #include "host/output/qso_rows.h"
 #include "host/platform/platform.h"
 #include "util/format.h"

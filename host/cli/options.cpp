@@ -4,6 +4,7 @@
 
 #include "geo/world_pos.h"
 #include "host/logs/adif_date.h"
+#include "host/logs/control_bytes.h"
 #include "host/logs/normal_forms.h"
 
 namespace sptdc::host {
@@ -51,7 +52,8 @@ bool ReadCheckedValue(const std::string& option, const std::string& value, HostO
                       std::string* error) {
   if (option == "--date") {
     options->hasDate = ParseIsoDate(value, &options->date);
-    if (!options->hasDate) *error = "--date needs a date YYYY-MM-DD, not " + value;
+    if (!options->hasDate)
+      *error = "--date needs a date YYYY-MM-DD with a year from 100 to 9999, not " + value;
     return options->hasDate;
   }
   if (option == "--grid") {
@@ -110,6 +112,13 @@ bool ReadArguments(const std::vector<std::string>& args, HostOptions* options, A
       if (!ReadCheckedValue(arg, value, options, error)) return false;
       seen->logOption = seen->logOption || arg == "--grid" || arg == "--start" || arg == "--power";
       continue;
+    }
+    // The own call reaches the plug-in's files: a control byte would break
+    // or forge their lines.
+    const std::size_t control = ControlByteAt(value);
+    if (arg == "--station" && control != std::string::npos) {
+      *error = "--station holds " + ControlByteNamed(value, control);
+      return false;
     }
     options->*(option->value) = value;
     seen->bandOrMode = seen->bandOrMode || arg == "--band" || arg == "--mode";

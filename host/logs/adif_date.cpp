@@ -27,7 +27,7 @@ bool Accept(const CivilDate& parsed, CivilDate* date) {
 bool IsValidDate(const CivilDate& date) {
   // The calendar carries a day past the month's end into the next month, so
   // a date is valid when it comes back from its day count unchanged.
-  if (date.year < 1 || date.year > 9999 || date.month < 1 || date.month > 12 || date.day < 1 ||
+  if (date.year < 100 || date.year > 9999 || date.month < 1 || date.month > 12 || date.day < 1 ||
       date.day > 31) {
     return false;
   }

@@ -1,6 +1,8 @@
 // Dates and times as logs write them: ADIF as YYYYMMDD and HHMM or HHMMSS,
 // Cabrillo's dates as YYYY-MM-DD (also the command line's). Valid dates are
-// those of the plug-in's calendar with years 1 to 9999.
+// those of the plug-in's calendar with years 100 to 9999: the plug-in's
+// date formatter shows no year below 100 (a report name would say "Invalid
+// DateTime").
 #pragma once
 
 #include <string>

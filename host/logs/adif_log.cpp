@@ -4,6 +4,7 @@
 
 #include "host/logs/adif_date.h"
 #include "host/logs/adif_frequency.h"
+#include "host/logs/control_bytes.h"
 #include "util/ascii.h"
 
 namespace sptdc::host {
@@ -32,18 +33,19 @@ QsoTime TimeOf(const AdifRecord& record) {
   return time;
 }
 
-// "<" and a field name (letters, digits, underscores) that the value's end
-// cuts short, or that a ":" or ">" ends.
-bool HoldsTagStart(const std::string& value) {
+// Where the value holds the start of a tag: "<" and a field name (letters,
+// digits, underscores) that the value's end cuts short, or that a ":" or ">"
+// ends; npos when it holds none.
+std::size_t TagStartIn(const std::string& value) {
   for (std::size_t at = value.find('<'); at != std::string::npos; at = value.find('<', at + 1)) {
     std::size_t end = at + 1;
     while (end < value.size() &&
            (IsAsciiLetter(value[end]) || IsAsciiDigit(value[end]) || value[end] == '_')) {
       ++end;
     }
-    if (end == value.size() || (end > at + 1 && (value[end] == ':' || value[end] == '>'))) return true;
+    if (end == value.size() || (end > at + 1 && (value[end] == ':' || value[end] == '>'))) return at;
   }
-  return false;
+  return std::string::npos;
 }
 
 }  // namespace
@@ -75,12 +77,35 @@ LogQso QsoFromAdif(const AdifRecord& record, std::size_t number) {
   return qso;
 }
 
-std::vector<const AdifField*> FieldsRunningIntoATag(const AdifRecord& record) {
-  std::vector<const AdifField*> fields;
-  for (const AdifField& field : record.fields) {
-    if (HoldsTagStart(field.value)) fields.push_back(&field);
+std::vector<std::string> CutValuesAtATag(const AdifRecord& record, AdifRecord* cut) {
+  std::vector<std::string> fields;
+  for (std::size_t i = 0; i < record.fields.size(); ++i) {
+    const std::string& value = record.fields[i].value;
+    const std::size_t tag = TagStartIn(value);
+    if (tag == std::string::npos) continue;
+    if (fields.empty()) *cut = record;  // copied only when a value is cut: this runs for every record
+    std::size_t end = tag;
+    while (end > 0 && IsAsciiWhiteSpace(value[end - 1])) --end;
+    fields.push_back(record.fields[i].name + " (\"" + value + "\")");
+    cut->fields[i].value.resize(end);
   }
   return fields;
+}
+
+bool FindControlByte(const AdifRecord& record, std::uint64_t* offset, std::string* message) {
+  for (const AdifField& field : record.fields) {
+    // Blanks at either end are trimmed (a tab among them) and never reach
+    // the plug-in.
+    const std::size_t begin = field.value.find_first_not_of(" \t");
+    if (begin == std::string::npos) continue;
+    const std::size_t end = field.value.find_last_not_of(" \t") + 1;
+    const std::size_t at = ControlByteAt(field.value.substr(begin, end - begin));
+    if (at == std::string::npos) continue;
+    *offset = field.offset + begin + at;
+    *message = "the value of " + field.name + " holds " + ControlByteNamed(field.value, begin + at);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace sptdc::host

@@ -27,9 +27,18 @@ const std::vector<std::string>& QsoAdifFieldNames();
 // number and line are both the record's number, counted from 1.
 LogQso QsoFromAdif(const AdifRecord& record, std::size_t number);
 
-// The fields of the record whose value holds the start of a tag ("<QS" or
-// "<QSO_DATE:8>"): a length too long, so that the value ran into the next
-// field, which is lost.
-std::vector<const AdifField*> FieldsRunningIntoATag(const AdifRecord& record);
+// The record with every value that holds the start of a tag ("<QS" or
+// "<QSO_DATE:8>": a length too long, so that the value ran into the next
+// field, which is lost) cut back to the text before that tag, without the
+// blanks and line ends between, in *cut. Returns the fields cut, each as its
+// name and its value as read, NAME ("VALUE"), for a warning; when none is,
+// *cut is left alone.
+std::vector<std::string> CutValuesAtATag(const AdifRecord& record, AdifRecord* cut);
+
+// Whether a value the host reads holds a control byte (control_bytes.h)
+// between the blanks it is trimmed of:
+// true with *offset at the first such byte and *message naming its field and
+// the byte.
+bool FindControlByte(const AdifRecord& record, std::uint64_t* offset, std::string* message);
 
 }  // namespace sptdc::host

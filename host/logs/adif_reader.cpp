@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "util/ascii.h"
 
@@ -26,6 +27,47 @@ bool IsNameChar(char c) {
   return u > ' ' && u != 0x7F && c != ',' && c != ':' && c != '<' && c != '>' && c != '{' && c != '}';
 }
 
+// What a value's bytes hold beyond the value: the first NUL byte, and
+// whether an "<EOR>" (any letter case) with a tag after it stands among
+// them, which tells a length that runs over later records from a last
+// record cut short (whose own <EOR> it may take).
+class ValueScan {
+ public:
+  static constexpr std::uint64_t kNone = UINT64_MAX;
+
+  // Looks at size bytes that begin at the file offset at.
+  void Look(const char* data, std::size_t size, std::uint64_t at) {
+    if (nul_ == kNone) {
+      const void* nul = std::memchr(data, '\0', size);
+      if (nul) nul_ = at + std::uint64_t(static_cast<const char*>(nul) - data);
+    }
+    static const char kEor[] = "<EOR>";
+    const char* end = data + size;
+    for (const char* c = data; c < end && !laterRecord_;) {
+      if (matched_ == 0 || matched_ == 5) {
+        c = static_cast<const char*>(std::memchr(c, '<', std::size_t(end - c)));
+        if (!c) break;
+        laterRecord_ = matched_ == 5;
+        matched_ = laterRecord_ ? 5 : 1;
+        ++c;
+      } else if (UpperAscii(*c) == kEor[matched_]) {
+        ++matched_;
+        ++c;
+      } else {
+        matched_ = 0;  // this byte may begin the next "<"
+      }
+    }
+  }
+
+  std::uint64_t nul() const { return nul_; }
+  bool laterRecord() const { return laterRecord_; }
+
+ private:
+  std::uint64_t nul_ = kNone;
+  int matched_ = 0;  // bytes of "<EOR>" matched; 5 once one stands
+  bool laterRecord_ = false;
+};
+
 // A byte reader over a stream buffer that counts its offset in 64 bits.
 class ByteReader {
  public:
@@ -41,13 +83,14 @@ class ByteReader {
     ++offset_;
   }
 
-  // Consumes count bytes, appending them to *out when out is not null.
-  // Returns false when the stream ends first.
-  bool Take(std::uint64_t count, std::string* out) {
+  // Consumes count bytes, appending them to *out when out is not null, and
+  // looks at each in *scan. Returns false when the stream ends first.
+  bool Take(std::uint64_t count, std::string* out, ValueScan* scan) {
     char chunk[kChunk];
     while (count > 0) {
       const std::uint64_t want = std::min(count, kChunk);
       const std::streamsize got = buffer_ ? buffer_->sgetn(chunk, std::streamsize(want)) : 0;
+      scan->Look(chunk, std::size_t(got), offset_);
       offset_ += std::uint64_t(got);
       if (out) out->append(chunk, std::size_t(got));
       if (std::uint64_t(got) != want) return false;
@@ -61,16 +104,18 @@ class ByteReader {
   std::uint64_t offset_ = 0;
 };
 
+const char kNulByte[] = "a NUL byte, which no text holds";
+
 class AdiParser {
  public:
-  AdiParser(std::istream& in, const std::vector<std::string>& keptFields)
-      : reader_(in.rdbuf()), kept_(keptFields) {}
+  AdiParser(std::istream& in, const std::vector<std::string>& keptFields, const AdifRecordVisitor& visit)
+      : reader_(in.rdbuf()), kept_(keptFields), visit_(visit) {}
 
-  bool Run(std::vector<AdifRecord>* records, AdifError* error);
+  bool Run(AdifError* error);
 
  private:
   bool Fail(std::uint64_t offset, std::string message) {
-    error_.record = inHeader_ ? 0 : records_.size() + 1;
+    error_.record = inHeader_ ? 0 : records_ + 1;
     error_.offset = offset;
     error_.message = std::move(message);
     return false;
@@ -87,13 +132,15 @@ class AdiParser {
   bool ReadTag(std::uint64_t tagOffset, std::string* tag);
   bool HandleTag(std::uint64_t tagOffset, const std::string& tag);
   bool HandleField(std::uint64_t tagOffset, const std::string& tag, std::size_t colon);
+  bool EndRecord(std::uint64_t tagOffset);
   bool Keeps(const std::string& upperName) const {
     return std::find(kept_.begin(), kept_.end(), upperName) != kept_.end();
   }
 
   ByteReader reader_;
   const std::vector<std::string>& kept_;
-  std::vector<AdifRecord> records_;
+  const AdifRecordVisitor& visit_;
+  std::uint64_t records_ = 0;  // records completed
   AdifRecord current_;
   bool recordOpen_ = false;         // a field has been read since the last <EOR>
   std::uint64_t recordOffset_ = 0;  // where the open record's first field began
@@ -110,15 +157,10 @@ bool AdiParser::SkipByteOrderMark() {
   return true;
 }
 
-bool AdiParser::Run(std::vector<AdifRecord>* records, AdifError* error) {
-  records->clear();
-  if (!Parse()) {
-    *error = error_;
-    if (error_.lastRecordCutShort) *records = std::move(records_);
-    return false;
-  }
-  *records = std::move(records_);
-  return true;
+bool AdiParser::Run(AdifError* error) {
+  if (Parse()) return true;
+  *error = error_;
+  return false;
 }
 
 bool AdiParser::Parse() {
@@ -128,6 +170,7 @@ bool AdiParser::Parse() {
   for (;;) {
     const int c = reader_.Peek();
     if (c == Traits::eof()) break;
+    if (c == '\0') return Fail(reader_.offset(), kNulByte);
     if (c != '<') {  // text between tags carries nothing
       reader_.Advance();
       continue;
@@ -148,11 +191,22 @@ bool AdiParser::ReadTag(std::uint64_t tagOffset, std::string* tag) {
     const int c = reader_.Peek();
     if (c == Traits::eof()) return FailAtEnd(tagOffset, "a tag is not closed by \">\"");
     if (c == '<') return Fail(tagOffset, "a tag is not closed by \">\" before the next \"<\"");
+    if (c == '\0') return Fail(reader_.offset(), kNulByte);
     reader_.Advance();
     if (c == '>') return true;
     if (tag->size() == kMaxTagLength) return Fail(tagOffset, "a tag is too long");
     tag->push_back(char(c));
   }
+}
+
+bool AdiParser::EndRecord(std::uint64_t tagOffset) {
+  std::uint64_t offset = recordOpen_ ? recordOffset_ : tagOffset;
+  std::string message;
+  if (!visit_(current_, records_ + 1, &offset, &message)) return Fail(offset, std::move(message));
+  ++records_;
+  current_.fields.clear();
+  recordOpen_ = false;
+  return true;
 }
 
 bool AdiParser::HandleTag(std::uint64_t tagOffset, const std::string& tag) {
@@ -164,7 +218,7 @@ bool AdiParser::HandleTag(std::uint64_t tagOffset, const std::string& tag) {
   const std::size_t colon = tag.find(':');
   if (colon != std::string::npos) return HandleField(tagOffset, tag, colon);
   if (upper == "EOH") {
-    if (!inHeader_ && !records_.empty()) return Fail(tagOffset, "<EOH> after the first record");
+    if (!inHeader_ && records_ > 0) return Fail(tagOffset, "<EOH> after the first record");
     // Fields before it belonged to a header that had no text of its own.
     inHeader_ = false;
     recordOpen_ = false;
@@ -173,10 +227,7 @@ bool AdiParser::HandleTag(std::uint64_t tagOffset, const std::string& tag) {
   }
   if (upper == "EOR") {
     if (inHeader_) return Fail(tagOffset, "<EOR> in the header, before <EOH>");
-    records_.push_back(std::move(current_));
-    current_ = AdifRecord();
-    recordOpen_ = false;
-    return true;
+    return EndRecord(tagOffset);
   }
   return Fail(tagOffset, "malformed tag <" + tag + ">: a field needs a length");
 }
@@ -214,14 +265,19 @@ bool AdiParser::HandleField(std::uint64_t tagOffset, const std::string& tag, std
     current_.fields.reserve(kept_.size());  // one allocation per record, not one per doubling
   }
   const bool keep = !inHeader_ && Keeps(upperName);
+  const std::uint64_t valueOffset = reader_.offset();
   std::string value;
-  if (!reader_.Take(bytes, keep ? &value : nullptr)) {
-    char message[128];
-    std::snprintf(message, sizeof message, "the value of %.40s (%llu bytes) runs past the end of the file",
-                  upperName.c_str(), static_cast<unsigned long long>(bytes));
-    return FailAtEnd(tagOffset, message);
+  ValueScan scan;
+  const bool whole = reader_.Take(bytes, keep ? &value : nullptr, &scan);
+  if (scan.nul() != ValueScan::kNone) return Fail(scan.nul(), kNulByte);
+  if (!whole) {
+    char message[160];
+    std::snprintf(message, sizeof message, "the value of %.40s (%llu bytes) runs past the end of the file%s",
+                  upperName.c_str(), static_cast<unsigned long long>(bytes),
+                  scan.laterRecord() ? ", over the <EOR> of later records" : "");
+    return scan.laterRecord() ? Fail(tagOffset, message) : FailAtEnd(tagOffset, message);
   }
-  if (keep) current_.fields.push_back({upperName, std::move(value)});
+  if (keep) current_.fields.push_back({upperName, std::move(value), valueOffset});
   return true;
 }
 
@@ -234,9 +290,9 @@ const std::string* AdifRecord::Find(const char* upperName) const {
   return nullptr;
 }
 
-bool ReadAdif(std::istream& in, const std::vector<std::string>& keptFields, std::vector<AdifRecord>* records,
+bool ReadAdif(std::istream& in, const std::vector<std::string>& keptFields, const AdifRecordVisitor& visit,
               AdifError* error) {
-  return AdiParser(in, keptFields).Run(records, error);
+  return AdiParser(in, keptFields, visit).Run(error);
 }
 
 }  // namespace sptdc::host

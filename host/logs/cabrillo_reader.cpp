@@ -1,10 +1,12 @@
 #include "host/logs/cabrillo_reader.h"
 
+#include <algorithm>
 #include <sstream>
 #include <vector>
 
 #include "host/logs/adif_date.h"
 #include "host/logs/adif_frequency.h"
+#include "host/logs/control_bytes.h"
 #include "util/ascii.h"
 
 namespace sptdc::host {
@@ -43,6 +45,34 @@ bool KilohertzToHertz(const std::string& text, std::uint64_t* hertz) {
   }
   *hertz = kilohertz * 1000;
   return true;
+}
+
+// The line that begins at *at, without its end (LF, CR LF or CR alone);
+// *at moves past the end.
+std::string NextLine(const std::string& text, std::size_t* at) {
+  const std::size_t end = std::min(text.find_first_of("\r\n", *at), text.size());
+  std::string line = text.substr(*at, end - *at);
+  *at = end;
+  if (*at == text.size()) return line;
+  if (text[(*at)++] == '\r' && *at < text.size() && text[*at] == '\n') ++*at;
+  return line;
+}
+
+// What of a line would reach the plug-in, or break its lines: a NUL byte
+// anywhere, a control byte in a QSO line's fields or in a header value the
+// host reads. Empty when none.
+std::string ForbiddenByteIn(const std::string& line, const std::string& tag, const std::string& rest) {
+  if (line.find('\0') != std::string::npos) return "a NUL byte, which no text holds";
+  if (tag == "QSO") {
+    for (const std::string& word : Words(rest)) {
+      const std::size_t at = ControlByteAt(word);
+      if (at != std::string::npos) return "the QSO line holds " + ControlByteNamed(word, at);
+    }
+  } else if (tag == "CALLSIGN" || tag == "GRID-LOCATOR" || tag == "CATEGORY-POWER") {
+    const std::size_t at = ControlByteAt(rest);
+    if (at != std::string::npos) return tag + ": holds " + ControlByteNamed(rest, at);
+  }
+  return "";
 }
 
 QsoTime TimeOf(const std::string& date, const std::string& clock) {
@@ -106,14 +136,20 @@ bool ReadCabrillo(const std::string& text, ContestLog* log, CabrilloError* error
     *error = {1, "the log does not begin with START-OF-LOG:"};
     return false;
   }
-  std::istringstream in(text);
   std::uint64_t number = 0;
-  for (std::string line; std::getline(in, line);) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::string line = NextLine(text, &at);
     ++number;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
     std::string tag;
     std::string rest;
-    if (!SplitTag(line, &tag, &rest)) continue;
+    const bool tagged = SplitTag(line, &tag, &rest);
+    const std::string forbidden = ForbiddenByteIn(line, tag, rest);
+    if (!forbidden.empty()) {
+      *error = {number, forbidden};
+      log->qsos.clear();
+      return false;
+    }
+    if (!tagged) continue;
     if (tag != "QSO") {
       log->header.push_back({tag, rest});
       if (tag == "CALLSIGN") log->ownCall = rest;
@@ -130,7 +166,7 @@ bool ReadCabrillo(const std::string& text, ContestLog* log, CabrilloError* error
     // A QSO line that the end of the file cuts before its line end is left
     // out, read or not, as ADIF's last record without <EOR> is; the QSOs
     // before it stand.
-    const bool cutShort = in.eof();
+    const bool cutShort = at == text.size() && text.back() != '\n' && text.back() != '\r';
     if (!read || cutShort) {
       *error = {number, read ? "the QSO line has no line end" : fault};
       error->lastLineCutShort = cutShort;

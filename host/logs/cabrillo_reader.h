@@ -25,10 +25,12 @@ struct CabrilloError {
   bool lastLineCutShort = false;
 };
 
-// Reads the whole text (line ends LF or CR LF) into *log: its header and its
-// QSOs in file order, as written (not yet normalised or sorted). False with
-// *error for the first QSO line that does not read (too few or too many
-// fields, a frequency, date or time that cannot be read), or a log without
+// Reads the whole text (line ends LF, CR LF or CR alone) into *log: its
+// header and its QSOs in file order, as written (not yet normalised or
+// sorted). False with *error for the first QSO line that does not read (too
+// few or too many fields, a frequency, date or time that cannot be read), a
+// NUL byte on any line, a control byte in a QSO line or in the CALLSIGN:,
+// GRID-LOCATOR: or CATEGORY-POWER: value (control_bytes.h), or a log without
 // START-OF-LOG:; *log then holds no QSO, unless lastLineCutShort.
 bool ReadCabrillo(const std::string& text, ContestLog* log, CabrilloError* error);
 

@@ -30,25 +30,32 @@ std::string Where(const AdifError& fault) {
 }
 
 bool ReadAdifLog(std::istream& in, const std::string& name, ContestLog* log, std::string* error) {
+  // Each record becomes a QSO as it is read: only the typed QSOs are held.
+  const auto visit = [log, &name](const AdifRecord& read, std::uint64_t number, std::uint64_t* offset,
+                                  std::string* message) {
+    AdifRecord cut;
+    const std::vector<std::string> cutFields = CutValuesAtATag(read, &cut);
+    const AdifRecord& record = cutFields.empty() ? read : cut;
+    for (const std::string& field : cutFields) {
+      log->warnings.push_back(
+          name + ": record " + std::to_string(number) + ": the value of " + field +
+          " holds the start of the next tag: its length is too long; it is read up to that "
+          "tag, and the field it took in is lost");
+    }
+    if (FindControlByte(record, offset, message)) return false;
+    log->qsos.push_back(QsoFromAdif(record, std::size_t(number)));
+    return true;
+  };
   AdifError fault;
-  std::vector<AdifRecord> records;
-  const bool whole = ReadAdif(in, QsoAdifFieldNames(), &records, &fault);
+  const bool whole = ReadAdif(in, QsoAdifFieldNames(), visit, &fault);
   const std::string message = name + ": " + Where(fault) + ": " + fault.message;
   if (!whole && !fault.lastRecordCutShort) {
+    log->qsos.clear();
     *error = message;
     return false;
   }
   if (!whole) log->warnings.push_back(message + "; the record is left out");
   log->format = LogFormat::kAdif;
-  log->qsos.reserve(records.size());
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    log->qsos.push_back(QsoFromAdif(records[i], i + 1));
-    for (const AdifField* field : FieldsRunningIntoATag(records[i])) {
-      log->warnings.push_back(name + ": record " + std::to_string(i + 1) + ": the value of " + field->name +
-                              " (\"" + field->value + "\") holds the start of the next tag: its length " +
-                              std::to_string(field->value.size()) + " is too long");
-    }
-  }
   return true;
 }
 
@@ -84,8 +91,33 @@ void FinishLog(ContestLog* log) {
   if (log->ownCall.empty() && !log->qsos.empty()) log->ownCall = log->qsos.front().ownCall;
 }
 
-// Reads the log from a stream that can go back to its start.
+// The head already read, then the rest of the stream: the log's bytes from
+// its start without going back, which a pipe cannot do.
+class HeadThenRest : public std::streambuf {
+ public:
+  HeadThenRest(std::string head, std::streambuf* rest) : head_(std::move(head)), rest_(rest) {
+    setg(&head_[0], &head_[0], &head_[0] + head_.size());
+  }
+
+ protected:
+  int_type underflow() override {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    const std::streamsize got = rest_->sgetn(piece_, sizeof piece_);
+    if (got <= 0) return traits_type::eof();
+    setg(piece_, piece_, piece_ + got);
+    return traits_type::to_int_type(*gptr());
+  }
+
+ private:
+  std::string head_;
+  std::streambuf* rest_;
+  char piece_[kHeadBytes];
+};
+
+}  // namespace
+
 bool ReadLogStream(std::istream& in, const std::string& name, ContestLog* log, std::string* error) {
+  *log = ContestLog();
   std::string head(kHeadBytes, '\0');
   in.read(&head[0], std::streamsize(head.size()));
   head.resize(std::size_t(in.gcount()));
@@ -93,53 +125,49 @@ bool ReadLogStream(std::istream& in, const std::string& name, ContestLog* log, s
     *error = "cannot read " + name;
     return false;
   }
-  in.clear();
-  in.seekg(0);
   std::string lookalike;
-  switch (DetectLogFormat(head, &lookalike)) {
+  const LogFormat format = DetectLogFormat(head, &lookalike);
+  HeadThenRest whole(std::move(head), in.rdbuf());
+  std::istream bytes(&whole);
+  bool read = false;
+  switch (format) {
     case LogFormat::kAdif:
-      return ReadAdifLog(in, name, log, error);
+      read = ReadAdifLog(bytes, name, log, error);
+      break;
     case LogFormat::kCabrillo: {
       std::ostringstream text;
-      text << in.rdbuf();
-      return ReadCabrilloLog(text.str(), name, log, error);
+      text << &whole;
+      read = ReadCabrilloLog(text.str(), name, log, error);
+      break;
     }
     case LogFormat::kUnknown:
-      break;
-  }
-  *error = name + ": neither an ADIF (ADI) nor a Cabrillo log";
-  if (!lookalike.empty()) *error += "; this looks like " + lookalike;
-  return false;
-}
-
-}  // namespace
-
-bool ReadLogFile(const std::string& path, ContestLog* log, std::string* error) {
-  *log = ContestLog();
-  bool read = false;
-  if (path == kStandardInput) {
-    SetBinaryMode(stdin);
-    std::ostringstream text;
-    text << std::cin.rdbuf();
-    std::istringstream in(text.str());
-    read = ReadLogStream(in, "standard input", log, error);
-  } else {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-      *error = "cannot read " + path + ": " + std::strerror(EISDIR);
+      *error = name + ": neither an ADIF (ADI) nor a Cabrillo log";
+      if (!lookalike.empty()) *error += "; this looks like " + lookalike;
       return false;
-    }
-    errno = 0;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-      *error = "cannot open " + path + ": " + std::strerror(errno ? errno : ENOENT);
-      return false;
-    }
-    read = ReadLogStream(in, path, log, error);
   }
   if (!read) return false;
   FinishLog(log);
   return true;
+}
+
+bool ReadLogFile(const std::string& path, ContestLog* log, std::string* error) {
+  *log = ContestLog();
+  if (path == kStandardInput) {
+    SetBinaryMode(stdin);
+    return ReadLogStream(std::cin, "standard input", log, error);
+  }
+  std::error_code ignored;
+  if (std::filesystem::is_directory(path, ignored)) {
+    *error = "cannot read " + path + ": " + std::strerror(EISDIR);
+    return false;
+  }
+  errno = 0;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    *error = "cannot open " + path + ": " + std::strerror(errno ? errno : ENOENT);
+    return false;
+  }
+  return ReadLogStream(in, path, log, error);
 }
 
 }  // namespace sptdc::host

@@ -7,6 +7,7 @@
 // out with a warning.
 #pragma once
 
+#include <istream>
 #include <string>
 
 #include "host/logs/contest_log.h"
@@ -16,5 +17,9 @@ namespace sptdc::host {
 // False with *error naming the file and what is wrong with it (for a file
 // that cannot be read, in the operating system's words).
 bool ReadLogFile(const std::string& path, ContestLog* log, std::string* error);
+
+// The same for a log already open as a stream, which need not seek (a pipe,
+// standard input); name is the file's name for the messages.
+bool ReadLogStream(std::istream& in, const std::string& name, ContestLog* log, std::string* error);
 
 }  // namespace sptdc::host

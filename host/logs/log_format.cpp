@@ -33,12 +33,6 @@ bool HasLineStarting(const std::string& head, const std::string& upperStart) {
 
 LogFormat DetectLogFormat(const std::string& head, std::string* lookalike) {
   lookalike->clear();
-  // No text holds a NUL byte.
-  const std::size_t nul = head.find('\0');
-  if (nul != std::string::npos) {
-    *lookalike = "a binary file, not a text (a NUL byte at offset " + std::to_string(nul) + ")";
-    return LogFormat::kUnknown;
-  }
   if (LooksLikeCabrillo(head)) return LogFormat::kCabrillo;
   std::size_t first = ByteOrderMarkLength(head);
   while (first < head.size() && IsAsciiWhiteSpace(head[first])) ++first;
@@ -47,7 +41,11 @@ LogFormat DetectLogFormat(const std::string& head, std::string* lookalike) {
       HasAdifTag(head)) {
     return LogFormat::kAdif;
   }
-  if (HasLineStarting(head, "QSO:")) {
+  // No text holds a NUL byte; in a log the reader names one where it stands.
+  const std::size_t nul = head.find('\0');
+  if (nul != std::string::npos) {
+    *lookalike = "a binary file, not a text (a NUL byte at offset " + std::to_string(nul) + ")";
+  } else if (HasLineStarting(head, "QSO:")) {
     *lookalike = "Cabrillo without its START-OF-LOG: line";
   } else if (head.find(',') < head.find('\n') || head.find(';') < head.find('\n')) {
     *lookalike = "a CSV table";

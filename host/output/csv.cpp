@@ -2,7 +2,9 @@
 
 namespace sptdc::host {
 
-std::string CsvField(const std::string& text) {
+std::string CsvField(const std::string& cell) {
+  const bool formula = !cell.empty() && std::string("=+-@").find(cell[0]) != std::string::npos;
+  const std::string text = formula ? "'" + cell : cell;
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string quoted = "\"";
   for (char c : text) {

@@ -1,5 +1,8 @@
 // csv.h - tables as RFC 4180 text for a spreadsheet: CR LF line ends, a
-// field quoted where it holds a comma, a quote or a line end.
+// field quoted where it holds a comma, a quote or a line end. A cell that
+// begins with =, +, - or @, which a spreadsheet would run as a formula (a
+// call of "=HYPERLINK(...)"), begins with a single quote instead, the usual
+// mark of a text cell.
 #pragma once
 
 #include <string>

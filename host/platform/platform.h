@@ -5,6 +5,7 @@
 // the host tests for a platform.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -40,5 +41,35 @@ bool CanCreateFileIn(const std::string& folder, std::string* reason);
 // would read it, without changing the process's locale; on Windows the ANSI
 // code page, which file names take.
 bool TextIsUtf8();
+// The name of the file that a run holds in its working folder.
+extern const char kFolderLockFile[];
+
+// A score or export run's hold on the current directory, where the plug-in
+// writes the day's rejection report: two runs with one run date would share
+// it, the second cutting the first's short and reading its lines as its own.
+// An advisory lock on kFolderLockFile (flock on POSIX systems, an open that
+// shares nothing on Windows), made if missing and never followed through a
+// link; it lasts as long as the object, or the process. The holder removes
+// the file when it lets go (on Windows it goes when its handle closes).
+class FolderLock {
+ public:
+  FolderLock();
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  bool held() const { return held_; }
+  // Another run holds the lock: this one must not go on.
+  bool heldByAnother() const { return heldByAnother_; }
+  // Why the lock is not held: another run holds it, or the file cannot be
+  // made or opened (a full disk, a link or a folder at its name).
+  const std::string& error() const { return error_; }
+
+ private:
+  std::intptr_t handle_ = -1;
+  bool held_ = false;
+  bool heldByAnother_ = false;
+  std::string error_;
+};
 
 }  // namespace sptdc::host

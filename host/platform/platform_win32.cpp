@@ -1,6 +1,6 @@
 // The host's services on Windows: the Win32 current directory, the C
-// runtime's binary mode. Paths are ANSI texts of the process code page, as
-// the plug-in's are.
+// runtime's binary mode, a file opened to share nothing as a lock. Paths are ANSI texts of the process code
+// page, as the plug-in's are.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -51,5 +51,41 @@ bool CanCreateFileIn(const std::string& folder, std::string* reason) {
 }
 
 bool TextIsUtf8() { return GetACP() == CP_UTF8; }
+
+const char kFolderLockFile[] = ".sptdc-host.lock";
+
+FolderLock::FolderLock() {
+  const std::string path = CurrentDirectory() + kFolderLockFile;
+  // Shared with no one: a second open fails with a sharing violation. A
+  // reparse point is opened itself, not followed, and then refused.
+  const HANDLE file = CreateFileA(kFolderLockFile, GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
+                                  OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD code = GetLastError();
+    heldByAnother_ = code == ERROR_SHARING_VIOLATION;
+    error_ = heldByAnother_
+                 ? "another run of sptdc-host works in " + CurrentDirectory() + " (it holds " +
+                       kFolderLockFile + "); two runs there would share the rejection report"
+                 : "cannot lock the working folder with " + path + ": Windows error " + std::to_string(code);
+    return;
+  }
+  BY_HANDLE_FILE_INFORMATION information;
+  if (!GetFileInformationByHandle(file, &information) ||
+      (information.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0 ||
+      GetFileType(file) != FILE_TYPE_DISK) {
+    error_ = "cannot lock the working folder with " + path + ": not a regular file";
+    CloseHandle(file);
+    return;
+  }
+  // Checked to be our own regular file: it goes when the handle closes.
+  FILE_DISPOSITION_INFO disposition{TRUE};
+  SetFileInformationByHandle(file, FileDispositionInfo, &disposition, sizeof disposition);
+  handle_ = reinterpret_cast<std::intptr_t>(file);
+  held_ = true;
+}
+
+FolderLock::~FolderLock() {
+  if (held_) CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
 
 }  // namespace sptdc::host

@@ -1,6 +1,7 @@
 #include "host/run/export_outcome.h"
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "cabrillo/cabrillo_log.h"
@@ -24,6 +25,16 @@ bool HeaderConfirmed(const std::string& scoreText, std::size_t storedQsos, const
                      const FileState& settingsAfter) {
   if (storedQsos > 0 && !HasRateBlock(scoreText)) return true;
   return settingsAfter.exists && !(settingsAfter == settingsBefore);
+}
+
+bool CabrilloHoldsQsos(const std::string& cabrilloPath) {
+  // Only a regular file is opened: a FIFO would block the run.
+  if (!StateOf(cabrilloPath).exists) return false;
+  std::ifstream in(cabrilloPath, std::ios::binary);
+  for (std::string line; std::getline(in, line);) {
+    if (line.compare(0, 4, "QSO:") == 0) return true;
+  }
+  return false;
 }
 
 ExportOutcome JudgeExport(const std::string& cabrilloPath, const FileState& before, const FileState& after,

@@ -24,6 +24,10 @@ bool MakeSettingsFolder(std::string* error);
 bool HeaderConfirmed(const std::string& scoreText, std::size_t storedQsos, const FileState& settingsBefore,
                      const FileState& settingsAfter);
 
+// Whether the file is a regular file with a QSO line: an export of a log
+// without QSOs would replace them with none.
+bool CabrilloHoldsQsos(const std::string& cabrilloPath);
+
 struct ExportOutcome {
   bool written = false;
   std::string line;  // for standard error, without the program name

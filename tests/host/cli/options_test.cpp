@@ -91,6 +91,12 @@ TEST(HostOptionsTest, UsageFaults) {
       {{"score", "log.adi", "--station"}, "needs a value"},
       {{"score", "log.adi", "--date", "28.12.2024"}, "--date needs a date"},
       {{"score", "log.adi", "--date", "2024-02-30"}, "--date needs a date"},
+      // The plug-in shows years from 100 on; before, its report name would
+      // say "Invalid DateTime".
+      {{"score", "log.adi", "--date", "0050-01-01"}, "a year from 100 to 9999"},
+      {{"score", "log.adi", "--station", "K1ZZT\r\nCLAIMED-SCORE: 99999"},
+       "--station holds the control byte 0x0D"},
+      {{"score", "log.adi", "--station", "K1ZZT\x1B[2J"}, "--station holds the control byte 0x1B"},
       {{"score", "log.adi", "--band", "80m"}, "belong to check"},
       {{"grid", "JO21", "--mode", "CW"}, "belong to check"},
       {{"score", "log.adi", "-x"}, "unknown option"},

@@ -69,25 +69,32 @@ TEST(QsoFromAdifTest, FallsBackInOrder) {
   EXPECT_EQ(qso.band, "");
 }
 
-TEST(QsoFromAdifTest, ValuesRunningIntoTheNextTag) {
+TEST(QsoFromAdifTest, ValuesRunningIntoTheNextTagAreCutBeforeIt) {
   const struct {
     const char* value;
-    bool runsIn;
+    const char* cut;  // null: not cut
   } cases[] = {
-      {"G3XTT\n<QS", true},               // the next tag's name cut by the length
-      {"G3XTT\n<QSO_DATE:8>2024", true},  // a whole tag taken in
-      {"G3XTT <", true},
-      {"G3XTT", false},
-      {"I <3 topband", false},
-      {"a <b> c", true},
-      {"<>", false},
+      {"G3XTT\n<QS", "G3XTT"},                  // the next tag's name cut by the length
+      {"G3XTT \r\n<QSO_DATE:8>2024", "G3XTT"},  // a whole tag taken in
+      {"G3XTT <", "G3XTT"},
+      {"a <b> c", "a"},
+      {"G3XTT", nullptr},
+      {"I <3 topband", nullptr},
+      {"<>", nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     const AdifRecord record = Record({{"CALL", "K1AB"}, {"NOTES", c.value}});
-    const std::vector<const AdifField*> fields = FieldsRunningIntoATag(record);
-    ASSERT_EQ(fields.size(), c.runsIn ? 1u : 0u);
-    if (c.runsIn) EXPECT_EQ(fields[0]->name, "NOTES");
+    AdifRecord cut;
+    const std::vector<std::string> fields = CutValuesAtATag(record, &cut);
+    if (!c.cut) {
+      EXPECT_TRUE(fields.empty());
+      continue;
+    }
+    EXPECT_EQ(fields, std::vector<std::string>{"NOTES (\"" + std::string(c.value) + "\")"});
+    ASSERT_EQ(cut.fields.size(), 2u);
+    EXPECT_EQ(cut.fields[0].value, "K1AB");
+    EXPECT_EQ(cut.fields[1].value, c.cut);
   }
 }
 

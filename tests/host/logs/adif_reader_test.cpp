@@ -18,10 +18,22 @@ struct Parsed {
   AdifError error;
 };
 
+// Every record the reader hands over, in order.
+bool ReadAll(std::istream& in, std::vector<AdifRecord>* records, AdifError* error) {
+  return ReadAdif(
+      in, kKept,
+      [records](const AdifRecord& record, std::uint64_t number, std::uint64_t*, std::string*) {
+        EXPECT_EQ(number, records->size() + 1);
+        records->push_back(record);
+        return true;
+      },
+      error);
+}
+
 Parsed Parse(const std::string& text) {
   std::istringstream in(text);
   Parsed parsed;
-  parsed.ok = ReadAdif(in, kKept, &parsed.records, &parsed.error);
+  parsed.ok = ReadAll(in, &parsed.records, &parsed.error);
   return parsed;
 }
 
@@ -84,14 +96,16 @@ TEST(AdifReaderTest, TheFirstOfTwoFieldsOfOneNameCounts) {
 }
 
 struct FaultCase {
-  const char* text;
+  std::string text;
   std::uint64_t record;
   std::uint64_t offset;
   const char* message;    // a part of the message
-  bool cutShort = false;  // only the end of the file is wrong: the complete records come back
+  bool cutShort = false;  // only the end of the file is wrong: the last record alone is lost
 };
 
-TEST(AdifReaderTest, FaultsNameRecordAndOffsetAndReturnNoRecordsUnlessTheEndCutsTheLastShort) {
+// The records before a fault have been handed over; the caller drops them
+// unless only the last record was cut short.
+TEST(AdifReaderTest, FaultsNameRecordAndOffset) {
   const FaultCase cases[] = {
       {"<CALL:4>K1AB<EOR><CALL:x>K2AB<EOR>", 2, 17, "the length is not a number"},
       {"<CALL:4>K1AB<EOR><CALL>K2AB<EOR>", 2, 17, "a field needs a length"},
@@ -101,7 +115,13 @@ TEST(AdifReaderTest, FaultsNameRecordAndOffsetAndReturnNoRecordsUnlessTheEndCuts
       {"<:4>K1AB<EOR>", 1, 0, "bad field name"},
       {"<MY CALL:4>K1AB<EOR>", 1, 0, "bad field name"},
       {"<CALL:4>K1AB<EOR><CALL:99999999999999999999>K", 2, 17, "the length is too large"},
+      // A length that runs over a later record's <EOR> swallowed it: damage.
       {"<CALL:4>K1AB<EOR><CALL:10>K2AB<EOR>", 2, 17, "runs past the end of the file", true},
+      {"<CALL:4>K1AB<EOR><CALL:20>K2AB<EOR><CALL:4>", 2, 17, "runs past the end of the file, over the <EOR>"},
+      {"<CALL:4>K1AB<EOR><CALL:9999999>K2AB<eor>\n<CALL:4>K3AB<EOR>", 2, 17,
+       "over the <EOR> of later records"},
+      {"<CALL:4>K1AB<EOR><CALL:40>K2AB<EO<eOr>\n<CALL:4>K3AB<EOR>", 2, 17, "over the <EOR> of later records"},
+      {"<CALL:4>K1AB<EOR><CALL:10>K2AB<EO", 2, 17, "runs past the end of the file", true},
       {"<CALL:4>K1AB<EOR><CALL:4>K2A", 2, 17, "runs past the end of the file", true},
       {"<CALL:4>K1AB<EOR><CALL:4", 2, 17, "not closed", true},
       {"<CALL:4>K1AB<EOR><CALL:4<EOR>", 2, 17, "before the next"},
@@ -113,13 +133,20 @@ TEST(AdifReaderTest, FaultsNameRecordAndOffsetAndReturnNoRecordsUnlessTheEndCuts
       {"\n<?xml version=\"1.0\"?>\n<ADX>", 0, 1, "ADX (XML)"},
       {"<adx>", 1, 0, "ADX (XML)"},
       {"\xEF\xBB<CALL:4>K1AB<EOR>", 1, 0, "byte order mark"},
+      // A NUL byte is refused wherever it stands, at its own offset.
+      {std::string("<CALL:4>K1AB<EOR><CALL:8>W1AW\0ZZZ<EOR>", 38), 2, 29, "a NUL byte"},
+      {std::string("<CALL:4>K1AB<NOTES:3>a\0b<EOR>", 30), 1, 22, "a NUL byte"},
+      {std::string("<CALL:4>K1AB<EOR>\0", 18), 2, 17, "a NUL byte"},
+      {std::string("<CALL:4>K1AB<EOR><CA\0LL:4>K2AB<EOR>", 36), 2, 20, "a NUL byte"},
+      {std::string("head\0er<EOH>", 12), 0, 4, "a NUL byte"},
+      {std::string("<CALL:4>K1AB<EOR><CALL:9>W1AW\0", 31), 2, 29, "a NUL byte"},
   };
   for (const FaultCase& c : cases) {
     SCOPED_TRACE(c.text);
     const Parsed parsed = Parse(c.text);
     ASSERT_FALSE(parsed.ok);
     EXPECT_EQ(parsed.error.lastRecordCutShort, c.cutShort);
-    EXPECT_EQ(parsed.records.size(), c.cutShort ? 1u : 0u);
+    EXPECT_EQ(parsed.records.size(), c.record > 0 ? c.record - 1 : 0);
     EXPECT_EQ(parsed.error.record, c.record);
     EXPECT_EQ(parsed.error.offset, c.offset);
     EXPECT_NE(parsed.error.message.find(c.message), std::string::npos) << parsed.error.message;
@@ -134,8 +161,8 @@ TEST(AdifReaderTest, ATagOfGarbageIsCutShort) {
 }
 
 // A stream of a record, then one field whose value of several gigabytes is
-// never held in memory, then a broken tag. Serving the long value costs
-// nothing: its bytes are counted, not copied.
+// never held in memory, then a broken tag. The long value is served from one
+// chunk of "x" bytes, which the reader looks through for NUL bytes.
 class LongFieldStream : public std::streambuf {
  public:
   LongFieldStream(std::string head, std::uint64_t fillerBytes, std::string tail)
@@ -163,7 +190,7 @@ class LongFieldStream : public std::streambuf {
     while (done < count) {
       if (gptr() == egptr() && underflow() == traits_type::eof()) break;
       const std::streamsize step = std::min<std::streamsize>(count - done, egptr() - gptr());
-      if (stage_ != 1) std::memcpy(out + done, gptr(), std::size_t(step));
+      std::memcpy(out + done, gptr(), std::size_t(step));
       gbump(int(step));
       done += step;
     }
@@ -193,7 +220,7 @@ TEST(AdifReaderTest, FilesBeyondFourGigabytesKeepTheirOffsets) {
   std::istream in(buffer.get());
   std::vector<AdifRecord> records;
   AdifError error;
-  ASSERT_FALSE(ReadAdif(in, kKept, &records, &error));
+  ASSERT_FALSE(ReadAll(in, &records, &error));
   EXPECT_EQ(error.record, 3u);
   EXPECT_EQ(error.offset, head.size() + filler + 17);
   EXPECT_NE(error.message.find("<BAD>"), std::string::npos) << error.message;

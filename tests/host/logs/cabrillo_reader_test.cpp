@@ -98,6 +98,52 @@ TEST(CabrilloReaderTest, ALastQsoLineWithoutLineEndIsCutShort) {
   EXPECT_EQ(read.qsos.size(), 1u);
 }
 
+TEST(CabrilloReaderTest, ReadsLinesEndedByCrAlone) {
+  ContestLog log;
+  CabrilloError error;
+  ASSERT_TRUE(
+      ReadCabrillo("START-OF-LOG: 3.0\rCALLSIGN: K1ZZT\rQSO: 1825 CW 2024-12-28 2159 K1ZZT FN42 K1AB FN42\r"
+                   "QSO: 1825 CW 2024-12-28 2201 K1ZZT FN42 K2AB FN42\rEND-OF-LOG:\r",
+                   &log, &error))
+      << error.message;
+  EXPECT_EQ(log.ownCall, "K1ZZT");
+  ASSERT_EQ(log.qsos.size(), 2u);
+  EXPECT_EQ(log.qsos[1].call, "K2AB");
+  EXPECT_EQ(log.qsos[1].line, 4u);
+}
+
+// A byte that would break or forge a line of the plug-in's files refuses
+// the log, naming the line; so does a NUL byte anywhere.
+TEST(CabrilloReaderTest, RefusesControlBytesInWhatReachesThePluginAndNulBytesAnywhere) {
+  const struct {
+    std::string line;
+    const char* message;
+  } cases[] = {
+      {"QSO: 1825 CW 2024-12-28 2201 K1ZZT FN42 W1\x1B]0;X FN42", "the control byte 0x1B"},
+      {"QSO: 1825 CW 2024-12-28 2201 K1ZZT FN42 W1AW\x7F FN42", "the control byte 0x7F"},
+      {"CALLSIGN: K1ZZT\tCLAIMED-SCORE: 99999", "the control byte 0x09"},
+      {"CALLSIGN: K1ZZT\x0B", "the control byte 0x0B"},
+      {std::string("SOAPBOX: a NUL \0 here", 22), "a NUL byte"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    ContestLog log;
+    CabrilloError error;
+    ASSERT_FALSE(ReadCabrillo(
+        "START-OF-LOG: 3.0\nQSO: 1825 CW 2024-12-28 2159 K1ZZT FN42 K1AB FN42\n" + c.line + "\nEND-OF-LOG:\n",
+        &log, &error));
+    EXPECT_EQ(error.line, 3u);
+    EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
+  }
+  // Blanks of any kind between the fields of a QSO line stay separators.
+  ContestLog log;
+  CabrilloError error;
+  EXPECT_TRUE(
+      ReadCabrillo("START-OF-LOG: 3.0\nSOAPBOX: a\ttab\nQSO:\t1825 CW 2024-12-28 2159 K1ZZT FN42 K1AB FN42\n",
+                   &log, &error))
+      << error.message;
+}
+
 TEST(LogFormatTest, TellsTheFormatByContent) {
   const struct {
     const char* head;
@@ -122,10 +168,13 @@ TEST(LogFormatTest, TellsTheFormatByContent) {
       EXPECT_EQ(lookalike, "");
     }
   }
+  // A NUL byte makes a binary file only of what is no log: in a log the
+  // reader names it at its record and byte, wherever it stands.
   std::string lookalike;
-  EXPECT_EQ(DetectLogFormat(std::string("<CALL:4>\0\x01", 10), &lookalike), LogFormat::kUnknown);
+  EXPECT_EQ(DetectLogFormat(std::string("MZ\x90\0\x03", 5), &lookalike), LogFormat::kUnknown);
   EXPECT_NE(lookalike.find("binary"), std::string::npos);
-  EXPECT_NE(lookalike.find("a NUL byte at offset 8"), std::string::npos) << lookalike;
+  EXPECT_NE(lookalike.find("a NUL byte at offset 3"), std::string::npos) << lookalike;
+  EXPECT_EQ(DetectLogFormat(std::string("<CALL:4>\0\x01", 10), &lookalike), LogFormat::kAdif);
 }
 
 }  // namespace

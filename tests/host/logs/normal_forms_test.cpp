@@ -15,14 +15,14 @@ namespace {
 // "ownCall|call|band|mode|sent|received|time state".
 std::vector<std::string> Normalised(const std::string& adi, std::vector<std::size_t>* undated) {
   std::istringstream in(adi);
-  std::vector<AdifRecord> records;
-  AdifError error;
-  EXPECT_TRUE(ReadAdif(in, QsoAdifFieldNames(), &records, &error)) << error.message;
   std::vector<LogQso> qsos;
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    qsos.push_back(QsoFromAdif(records[i], i + 1));
+  const auto visit = [&qsos](const AdifRecord& record, std::uint64_t number, std::uint64_t*, std::string*) {
+    qsos.push_back(QsoFromAdif(record, std::size_t(number)));
     NormaliseQso(&qsos.back());
-  }
+    return true;
+  };
+  AdifError error;
+  EXPECT_TRUE(ReadAdif(in, QsoAdifFieldNames(), visit, &error)) << error.message;
   *undated = SortByTime(&qsos);
   std::vector<std::string> lines;
   for (const LogQso& q : qsos) {

@@ -19,6 +19,17 @@ TEST(CsvTest, QuotesOnlyWhereNeeded) {
   EXPECT_EQ(CsvRow({"a", "", "b,c"}), "a,,\"b,c\"\r\n");
 }
 
+// A spreadsheet runs a cell that begins with =, +, - or @ as a formula: such
+// a cell gets a leading quote, which shows it as text.
+TEST(CsvTest, NeutralisesCellsThatASpreadsheetWouldRun) {
+  EXPECT_EQ(CsvField("=HYPERLINK(\"http://x\",\"W1AW\")"), "\"'=HYPERLINK(\"\"http://x\"\",\"\"W1AW\"\")\"");
+  EXPECT_EQ(CsvField("+1"), "'+1");
+  EXPECT_EQ(CsvField("-2+3"), "'-2+3");
+  EXPECT_EQ(CsvField("@SUM(A1)"), "'@SUM(A1)");
+  EXPECT_EQ(CsvField("W1=AW"), "W1=AW");
+  EXPECT_EQ(CsvField("Invalid DateTime"), "Invalid DateTime");
+}
+
 TEST(QsoCsvTest, AHeaderRowThenOneRowPerQso) {
   QsoRow counted;
   counted.date = "2024-12-28";

@@ -22,8 +22,12 @@ namespace {
 std::vector<AdifRecord> SampleRecords() {
   std::ifstream in(SPTDC_EXAMPLES_DIR "/sample.adi", std::ios::binary);
   std::vector<AdifRecord> records;
+  const auto visit = [&records](const AdifRecord& record, std::uint64_t, std::uint64_t*, std::string*) {
+    records.push_back(record);
+    return true;
+  };
   AdifError error;
-  EXPECT_TRUE(ReadAdif(in, QsoAdifFieldNames(), &records, &error)) << error.message;
+  EXPECT_TRUE(ReadAdif(in, QsoAdifFieldNames(), visit, &error)) << error.message;
   return records;
 }
 

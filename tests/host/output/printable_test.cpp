@@ -1,4 +1,4 @@
-#include "host/cli/messages.h"
+#include "host/output/printable.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@ namespace sptdc::host {
 
 namespace {
 
-TEST(MessagesTest, PrintableKeepsUtf8OnlyWhereTheUserTextsAreUtf8) {
+TEST(PrintableTest, KeepsUtf8OnlyWhereTheUserTextsAreUtf8) {
   const struct {
     const char* text;
     const char* utf8;
@@ -17,9 +17,12 @@ TEST(MessagesTest, PrintableKeepsUtf8OnlyWhereTheUserTextsAreUtf8) {
        "\xC5\x81\xC3\xB3"
        "d\xC5\xBA.adi",
        "\\xC5\\x81\\xC3\\xB3d\\xC5\\xBA.adi"},
-      {"\xF0\x9F\x93\xBB", "\xF0\x9F\x93\xBB", "\\xF0\\x9F\\x93\\xBB"},      // a 4-byte character
-      {"a\nb\x7F", "a\\x0Ab\\x7F", "a\\x0Ab\\x7F"},                          // control bytes
-      {"\xC2\x85", "\\xC2\\x85", "\\xC2\\x85"},                              // a C1 control
+      {"\xF0\x9F\x93\xBB", "\xF0\x9F\x93\xBB", "\\xF0\\x9F\\x93\\xBB"},  // a 4-byte character
+      {"a\nb\x7F", "a\\x0Ab\\x7F", "a\\x0Ab\\x7F"},                      // control bytes
+      {"\xC2\x85", "\\xC2\\x85", "\\xC2\\x85"},                          // a C1 control
+      {"a\xE2\x80\xAE"
+       "b",
+       "a\\xE2\\x80\\xAEb", "a\\xE2\\x80\\xAEb"},                            // a right-to-left override
       {"\xC0\xAF", "\\xC0\\xAF", "\\xC0\\xAF"},                              // overlong
       {"\xED\xA0\x80", "\\xED\\xA0\\x80", "\\xED\\xA0\\x80"},                // a surrogate
       {"\xC3", "\\xC3", "\\xC3"},                                            // cut short
