@@ -61,11 +61,9 @@ int RunExport(const EntryPoints& api, const HostOptions& options) {
   if (!settingsFolder) Warn(error);
 
   std::vector<QsoVerdict> verdicts;
-  const RunCounts counts = PassLog(api, input.settings, input.qsos, &verdicts);
-  std::vector<std::size_t> numbers;
-  for (const LogQso& qso : input.log.qsos) numbers.push_back(qso.number);
-  for (const std::string& warning : ExportWarnings(input.qsos, counts.kept, numbers)) Warn(warning);
-  const std::string unexported = UnexportedQsosWarning(verdicts, numbers);
+  const RunCounts counts = PassLog(api, input.settings, input.log.qsos, &verdicts);
+  for (const std::string& warning : ExportWarnings(input.log.qsos, counts.kept)) Warn(warning);
+  const std::string unexported = UnexportedQsosWarning(input.log.qsos, verdicts);
   if (!unexported.empty()) Warn(unexported);
   const std::string text = RequestScoreText(api);
   PrintScoreText(text);

@@ -17,8 +17,7 @@ int RunMap(const EntryPoints& api, const HostOptions& options) {
   if (!ReadLogInput(options, &input, &error)) return Fail(error);
   std::vector<QsoVerdict> verdicts;
   if (!VerdictsWithoutFiles(api, input, &verdicts, &error)) return Fail(error);
-  const std::string title =
-      "SPTDC " + input.settings.stationCall + ", " + DateTimeOf(input.settings.runDate, 0).Format("%d.%m.%Y");
+  const std::string title = RunTitle(input);
   std::string svg;
   if (!NightMapSvg(QsoRows(input.log.qsos, verdicts), title, &svg, &error)) return Fail("map: " + error);
   errno = 0;

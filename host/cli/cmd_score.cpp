@@ -21,7 +21,7 @@ int RunScore(const EntryPoints& api, const HostOptions& options) {
     Warn(folderLock.error() + "; this run goes on without it");
   }
   std::vector<QsoVerdict> verdicts;
-  const RunCounts counts = PassLog(api, input.settings, input.qsos, &verdicts);
+  const RunCounts counts = PassLog(api, input.settings, input.log.qsos, &verdicts);
   PrintScoreText(RequestScoreText(api));
   SaySummary(input, counts, verdicts, CurrentDirectory() + RejectionReportOf(input.settings));
   return kExitDone;

@@ -14,5 +14,6 @@ int RunExport(const EntryPoints& api, const HostOptions& options);
 int RunCheck(const EntryPoints& api, const HostOptions& options);
 int RunList(const EntryPoints& api, const HostOptions& options);
 int RunMap(const EntryPoints& api, const HostOptions& options);
+int RunReport(const EntryPoints& api, const HostOptions& options);
 
 }  // namespace sptdc::host

@@ -23,8 +23,9 @@ struct PluginCommand {
 };
 
 const PluginCommand kPluginCommands[] = {
-    {Command::kGrid, RunGrid},   {Command::kScore, RunScore}, {Command::kExport, RunExport},
-    {Command::kCheck, RunCheck}, {Command::kList, RunList},   {Command::kMap, RunMap},
+    {Command::kGrid, RunGrid},     {Command::kScore, RunScore}, {Command::kExport, RunExport},
+    {Command::kCheck, RunCheck},   {Command::kList, RunList},   {Command::kMap, RunMap},
+    {Command::kReport, RunReport},
 };
 
 int Run(const HostOptions& options) {

@@ -19,8 +19,8 @@ struct CommandWord {
 
 const CommandWord kCommands[] = {
     {"score", Command::kScore, 1}, {"export", Command::kExport, 1}, {"check", Command::kCheck, 2},
-    {"list", Command::kList, 1},   {"map", Command::kMap, 1},       {"grid", Command::kGrid, 1},
-    {"help", Command::kHelp, 0},
+    {"list", Command::kList, 1},   {"map", Command::kMap, 1},       {"report", Command::kReport, 1},
+    {"grid", Command::kGrid, 1},   {"help", Command::kHelp, 0},
 };
 
 // The options that take a value, and where it goes (those that are checked
@@ -155,8 +155,11 @@ bool ReadCommand(const Arguments& seen, HostOptions* options, std::string* error
     *error = "--csv belongs to list";
     return false;
   }
-  if (seen.output != (options->command == Command::kMap)) {
-    *error = seen.output ? "-o belongs to map" : "map needs -o FILE.svg";
+  const bool writesFile = options->command == Command::kMap || options->command == Command::kReport;
+  if (seen.output != writesFile) {
+    *error = seen.output
+                 ? "-o belongs to map and report"
+                 : words[0] + " needs -o " + (options->command == Command::kMap ? "FILE.svg" : "FILE.html");
     return false;
   }
   const bool readsLog = options->command != Command::kGrid && options->command != Command::kHelp;

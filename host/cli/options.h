@@ -11,17 +11,17 @@
 
 namespace sptdc::host {
 
-enum class Command { kScore, kExport, kCheck, kList, kMap, kGrid, kHelp, kVersion };
+enum class Command { kScore, kExport, kCheck, kList, kMap, kReport, kGrid, kHelp, kVersion };
 
 struct HostOptions {
   Command command = Command::kHelp;
-  std::string logPath;              // score, export, check, list, map; "-" for standard input
+  std::string logPath;              // score, export, check, list, map, report; "-" for standard input
   std::string call;                 // check
   std::string gridText;             // grid
   std::string band = kContestBand;  // check
   std::string mode = kContestMode;  // check
   bool csv = false;                 // list
-  std::string outputPath;           // map
+  std::string outputPath;           // map, report
   std::string pluginPath;           // empty: the plug-in beside the executable
   std::string station;              // empty: taken from the log
   bool hasDate = false;

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
 
 #include "geo/distance.h"
 #include "geo/world_pos.h"
 #include "host/output/azimuthal_projection.h"
+#include "host/output/hour_tallies.h"
+#include "host/output/map_labels.h"
 #include "host/output/world_map.h"
 #include "util/format.h"
 
@@ -25,6 +26,11 @@ constexpr double kBarsLeft = 680.0;
 constexpr double kBarsTop = 90.0;
 constexpr double kBarsWidth = 120.0;  // each of the two bar columns
 constexpr double kBarsHeight = 500.0;
+constexpr double kKeyTop = 606.0;  // the colour legend, below the bars
+constexpr double kDotRadius = 4.0;
+
+// How many of the longest QSOs the map names.
+constexpr std::size_t kNamedLongest = 3;
 
 // A ring at every points step of the contest.
 constexpr double kRingKm = kPointsStepKm;
@@ -71,11 +77,6 @@ std::string PointsColour(int points, int maxPoints) {
   return Format("rgb(%d,%d,%d)", int(r * 210), int(g * 190), int(b * 230));
 }
 
-struct HourTally {
-  int qsos = 0;
-  int points = 0;
-};
-
 // The map's scale: enough rings for the longest counted QSO, and the most
 // points of one QSO for the colours.
 struct MapScale {
@@ -97,30 +98,38 @@ MapScale ScaleOf(const std::vector<QsoRow>& rows) {
   return scale;
 }
 
-// The disc with the land on it, a dashed ring at every points step with the
-// points beyond it.
+// The disc with the land on it, and a dashed ring at every points step.
 void AppendRings(const MapScale& scale, const AzimuthalEquidistant& projection, std::string* svg) {
-  const int rings = scale.rings;
   *svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.1f\" fill=\"#f4f8fb\" stroke=\"#445\"/>\n",
                  kMapCentreX, kMapCentreY, kMapRadius);
-  const std::string land = WorldLandPath(projection, rings * kRingKm);
+  const std::string land = WorldLandPath(projection, scale.rings * kRingKm);
   if (!land.empty()) {
     *svg += "<path fill=\"#e4ead9\" stroke=\"#c3ccb5\" stroke-width=\"0.5\" fill-rule=\"evenodd\" d=\"" +
             land + "\"/>\n";
   }
-  for (int ring = 1; ring <= rings; ++ring) {
-    const double radius = ring * kRingKm * scale.pxPerKm;
+  for (int ring = 1; ring <= scale.rings; ++ring) {
     *svg += Format(
         "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.1f\" fill=\"none\" stroke=\"#aab\" "
         "stroke-dasharray=\"3,3\"/>\n",
-        kMapCentreX, kMapCentreY, radius);
-    // A QSO beyond this ring earns ring + 1 points or more.
-    if (rings <= 16 || ring % 2 == 0) {
-      *svg += Format(
-          "<text x=\"%.1f\" y=\"%.1f\" font-size=\"9\" fill=\"#667\" text-anchor=\"middle\">"
-          "%d km: %d pts</text>\n",
-          kMapCentreX, kMapCentreY - radius + 10, int(ring * kRingKm), ring + 1);
+        kMapCentreX, kMapCentreY, ring * kRingKm * scale.pxPerKm);
+  }
+}
+
+// Each ring's points, on the ring where it crosses the fewest dots and
+// other labels: north first, then ever further round. A QSO beyond the ring
+// earns ring + 1 points or more. On a map of many rings every other one.
+void AppendRingLabels(const MapScale& scale, const AzimuthalEquidistant& projection, MapLabels* labels,
+                      std::string* svg) {
+  for (int ring = 1; ring <= scale.rings; ++ring) {
+    if (scale.rings > 16 && ring % 2 == 1) continue;
+    std::vector<MapText> offered;
+    for (int step = 0; step <= 18; ++step) {
+      const MapPoint on =
+          projection.AtDistance(ring * kRingKm, (step % 2 ? 1 : -1) * ((step + 1) / 2) * 20.0);
+      offered.push_back({on.x, on.y + 3, "middle", 9});  // centred on the ring
     }
+    const std::string text = Format("%d km: %d pts", int(ring * kRingKm), ring + 1);
+    *svg += HaloText(labels->Place(text, offered), text, "#556");
   }
 }
 
@@ -142,85 +151,106 @@ void AppendCompass(std::string* svg) {
   *svg += Format("<circle cx=\"%.1f\" cy=\"%.1f\" r=\"4\" fill=\"#000\"/>\n", kMapCentreX, kMapCentreY);
 }
 
-// One dot per counted QSO at its bearing and distance, and the longest named.
-void AppendDots(const std::vector<QsoRow>& rows, const MapScale& scale,
-                const AzimuthalEquidistant& projection, std::string* svg) {
-  const QsoRow* longest = LongestQso(rows);
-  *svg += "<g id=\"qsos\" stroke=\"#333\" stroke-width=\"0.5\">\n";
+struct QsoDot {
+  const QsoRow* row;
+  MapPoint at;
+};
+
+// Where each counted QSO stands: at its bearing and distance. A received
+// locator without a centre stands at the centre's bearing 0.
+std::vector<QsoDot> DotsOf(const std::vector<QsoRow>& rows, const AzimuthalEquidistant& projection) {
+  std::vector<QsoDot> dots;
   for (const QsoRow& row : rows) {
     if (row.verdict.kind != QsoVerdict::kCounted) continue;
-    // A received locator without a centre stands at the centre's bearing 0.
     double lon = 0, lat = 0;
     const double bearing = LocatorCenter(row.received, lon, lat) ? projection.BearingTo(lon, lat) : 0.0;
-    const MapPoint at = projection.AtDistance(row.HasDistance() ? row.km : 0.0, bearing);
-    const double x = at.x, y = at.y;
+    dots.push_back({&row, projection.AtDistance(row.HasDistance() ? row.km : 0.0, bearing)});
+  }
+  return dots;
+}
+
+void AppendDots(const std::vector<QsoDot>& dots, const MapScale& scale, std::string* svg) {
+  *svg += "<g id=\"qsos\" stroke=\"#333\" stroke-width=\"0.5\">\n";
+  for (const QsoDot& dot : dots) {
+    const QsoRow& row = *dot.row;
     *svg += Format(
-        "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"4\" fill=\"%s\"><title>%s %s %s km, %d pts</title>"
+        "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.0f\" fill=\"%s\"><title>%s %s %s km, %d pts</title>"
         "</circle>\n",
-        x, y, PointsColour(row.points, scale.maxPoints).c_str(), Escaped(row.call).c_str(),
-        Escaped(row.received).c_str(), Escaped(row.HasDistance() ? std::to_string(int(row.km)) : "?").c_str(),
-        row.points);
-    if (&row == longest) {
-      // The name stands on the side towards the centre, inside the map.
-      const bool east = x > kMapCentreX;
-      *svg += Format(
-          "<text x=\"%.1f\" y=\"%.1f\" font-size=\"12\" font-weight=\"bold\" stroke=\"none\" "
-          "fill=\"#900\" text-anchor=\"%s\">longest: %s, %d km</text>\n",
-          east ? x - 7 : x + 7, y - 7, east ? "end" : "start", Escaped(row.call).c_str(), int(row.km));
-    }
+        dot.at.x, dot.at.y, kDotRadius, PointsColour(row.points, scale.maxPoints).c_str(),
+        Escaped(row.call).c_str(), Escaped(row.received).c_str(),
+        Escaped(row.HasDistance() ? row.KmText() : "?").c_str(), row.points);
   }
   *svg += "</g>\n";
 }
 
-// The colour key, below the hour bars.
+// The longest QSOs named beside their dots, on the side towards the centre
+// first, where the name covers the fewest dots and other names.
+void AppendLongestNames(const std::vector<QsoRow>& rows, const std::vector<QsoDot>& dots, MapLabels* labels,
+                        std::string* svg) {
+  const std::vector<const QsoRow*> longest = LongestQsos(rows, kNamedLongest);
+  for (std::size_t rank = 0; rank < longest.size(); ++rank) {
+    const auto dot =
+        std::find_if(dots.begin(), dots.end(), [&](const QsoDot& d) { return d.row == longest[rank]; });
+    const double x = dot->at.x, y = dot->at.y;
+    const bool east = x > kMapCentreX;
+    const char* inward = east ? "end" : "start";
+    const char* outward = east ? "start" : "end";
+    const double in = east ? -7 : 7;
+    // Beside the dot first; a step further away where that covers more
+    // than a few dots or another name.
+    const std::vector<MapText> offered = {
+        {x + in, y - 6, inward, 11},      {x + in, y + 13, inward, 11},     {x - in, y - 6, outward, 11},
+        {x - in, y + 13, outward, 11},    {x + in, y - 20, inward, 11, 4},  {x + in, y + 27, inward, 11, 4},
+        {x - in, y - 20, outward, 11, 4}, {x - in, y + 27, outward, 11, 4},
+    };
+    const std::string text =
+        Format("%zu. %s %d km", rank + 1, Escaped(longest[rank]->call).c_str(), int(longest[rank]->km));
+    *svg += HaloText(labels->Place(text, offered), text, "#900", "font-weight=\"bold\"");
+  }
+}
+
+// The legend of the dot colours, below the hour bars: a swatch for each
+// number of points, numbered (every few of them on a map of many).
 void AppendColourKey(int maxPoints, std::string* svg) {
   const double keyLeft = kBarsLeft - 40;
-  const double keyWidth = 2 * kBarsWidth + 60;
-  for (int points = 1; points <= maxPoints; ++points) {
-    *svg += Format("<rect x=\"%.1f\" y=\"624\" width=\"%.1f\" height=\"8\" fill=\"%s\"/>\n",
-                   keyLeft + (points - 1) * keyWidth / maxPoints, keyWidth / maxPoints,
-                   PointsColour(points, maxPoints).c_str());
-  }
+  const double swatch = (2 * kBarsWidth + 60) / maxPoints;
+  const int every = (maxPoints + 14) / 15;
   *svg += Format(
-      "<text x=\"%.1f\" y=\"619\" font-size=\"10\">dot colour: 1 point</text>\n"
-      "<text x=\"%.1f\" y=\"619\" font-size=\"10\" text-anchor=\"end\">%d points</text>\n",
-      keyLeft, keyLeft + keyWidth, maxPoints);
+      "<text x=\"%.1f\" y=\"%.1f\" font-size=\"11\" font-weight=\"bold\">Dot colour: points of the "
+      "QSO</text>\n",
+      keyLeft, kKeyTop);
+  for (int points = 1; points <= maxPoints; ++points) {
+    const double left = keyLeft + (points - 1) * swatch;
+    *svg += Format("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"10\" fill=\"%s\"/>\n", left,
+                   kKeyTop + 5, swatch, PointsColour(points, maxPoints).c_str());
+    if (points == 1 || points == maxPoints || points % every == 0) {
+      *svg += Format("<text x=\"%.1f\" y=\"%.1f\" font-size=\"9\" text-anchor=\"middle\">%d</text>\n",
+                     left + swatch / 2, kKeyTop + 25, points);
+    }
+  }
 }
 
 void AppendHourBars(const std::vector<QsoRow>& rows, std::string* svg) {
-  // Hours counted from the first valid time's hour, so the night reads top
-  // to bottom across midnight.
-  std::map<std::int64_t, HourTally> hours;
-  for (const QsoRow& row : rows) {
-    if (row.verdict.kind != QsoVerdict::kCounted || row.hour < 0) continue;
-    HourTally& tally = hours[row.hour];
-    ++tally.qsos;
-    tally.points += row.points;
-  }
   *svg += Format(
       "<text x=\"%.1f\" y=\"%.1f\" font-size=\"14\" font-weight=\"bold\">Each hour (UTC)</text>\n"
       "<text x=\"%.1f\" y=\"%.1f\" font-size=\"11\" fill=\"#246\">QSOs</text>\n"
       "<text x=\"%.1f\" y=\"%.1f\" font-size=\"11\" fill=\"#a50\">points</text>\n",
       kBarsLeft - 40, kBarsTop - 30, kBarsLeft, kBarsTop - 10, kBarsLeft + kBarsWidth + 20, kBarsTop - 10);
+  const std::vector<HourTally> hours = HourTallies(rows);
   if (hours.empty()) return;
-  const std::int64_t first = hours.begin()->first;
-  // A log of more than two days is not one night; its first two days are drawn.
-  const std::int64_t count = std::min<std::int64_t>(hours.rbegin()->first - first + 1, 48);
   int maxQsos = 1, maxPoints = 1;
-  for (const auto& hour : hours) {
-    maxQsos = std::max(maxQsos, hour.second.qsos);
-    maxPoints = std::max(maxPoints, hour.second.points);
+  for (const HourTally& hour : hours) {
+    maxQsos = std::max(maxQsos, hour.qsos);
+    maxPoints = std::max(maxPoints, hour.points);
   }
-  const double step = std::min(22.0, kBarsHeight / double(count));
-  for (std::int64_t h = 0; h < count; ++h) {
-    const auto found = hours.find(first + h);
-    const HourTally tally = found == hours.end() ? HourTally() : found->second;
-    const double y = kBarsTop + h * step;
+  const double step = std::min(22.0, kBarsHeight / double(hours.size()));
+  for (std::size_t h = 0; h < hours.size(); ++h) {
+    const HourTally& tally = hours[h];
+    const double y = kBarsTop + double(h) * step;
     const double qsoWidth = kBarsWidth * tally.qsos / maxQsos;
     const double pointsWidth = kBarsWidth * tally.points / maxPoints;
-    *svg += Format("<text x=\"%.1f\" y=\"%.1f\" font-size=\"%.1f\" text-anchor=\"end\">%02lld</text>\n",
-                   kBarsLeft - 6, y + step * 0.7, std::min(11.0, step * 0.8),
-                   static_cast<long long>((first + h) % 24));
+    *svg += Format("<text x=\"%.1f\" y=\"%.1f\" font-size=\"%.1f\" text-anchor=\"end\">%02d</text>\n",
+                   kBarsLeft - 6, y + step * 0.7, std::min(11.0, step * 0.8), tally.HourOfDay());
     *svg += Format("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"#48c\"/>\n", kBarsLeft,
                    y + 1, qsoWidth, step - 2);
     *svg += Format("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"#e90\"/>\n",
@@ -252,18 +282,25 @@ bool NightMapSvg(const std::vector<QsoRow>& rows, const std::string& title, std:
   *svg = Format(
       "<?xml version=\"1.0\" encoding=\"US-ASCII\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"%.0f\" height=\"%.0f\" "
-      "viewBox=\"0 0 %.0f %.0f\" font-family=\"sans-serif\">\n"
+      "viewBox=\"0 0 %.0f %.0f\" style=\"font-family: sans-serif\">\n"
       "<rect width=\"100%%\" height=\"100%%\" fill=\"#fff\"/>\n"
       "<text x=\"20\" y=\"30\" font-size=\"18\" font-weight=\"bold\">%s</text>\n"
-      "<text x=\"20\" y=\"50\" font-size=\"12\" fill=\"#445\">centred on %s; rings every %d km</text>\n",
-      kWidth, kHeight, kWidth, kHeight, Escaped(title).c_str(), Escaped(centre->sent).c_str(), int(kRingKm));
+      "<text x=\"20\" y=\"50\" font-size=\"12\" fill=\"#445\">centred on %s; rings every %d km; the %d "
+      "longest QSOs named</text>\n",
+      kWidth, kHeight, kWidth, kHeight, Escaped(title).c_str(), Escaped(centre->sent).c_str(), int(kRingKm),
+      int(kNamedLongest));
   const MapScale scale = ScaleOf(rows);
   double centreLon = 0, centreLat = 0;
   LocatorCenter(centre->sent, centreLon, centreLat);
   const AzimuthalEquidistant projection(centreLon, centreLat, {kMapCentreX, kMapCentreY}, scale.pxPerKm);
   AppendRings(scale, projection, svg);
   AppendCompass(svg);
-  AppendDots(rows, scale, projection, svg);
+  const std::vector<QsoDot> dots = DotsOf(rows, projection);
+  AppendDots(dots, scale, svg);
+  MapLabels labels(kBarsLeft - 45, kHeight);  // the map's part of the picture, left of the bars
+  for (const QsoDot& dot : dots) labels.AddDot(dot.at, kDotRadius);
+  AppendRingLabels(scale, projection, &labels, svg);
+  AppendLongestNames(rows, dots, &labels, svg);
   AppendColourKey(scale.maxPoints, svg);
   AppendHourBars(rows, svg);
   *svg += "</svg>\n";

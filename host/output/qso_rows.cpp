@@ -45,13 +45,20 @@ void AddPeriodNotes(const std::vector<LogQso>& qsos, const ContestPeriod& period
   }
 }
 
-const QsoRow* LongestQso(const std::vector<QsoRow>& rows) {
-  const QsoRow* longest = nullptr;
+std::vector<const QsoRow*> LongestQsos(const std::vector<QsoRow>& rows, std::size_t count) {
+  std::vector<const QsoRow*> longest;
   for (const QsoRow& row : rows) {
-    if (row.verdict.kind != QsoVerdict::kCounted || !row.HasDistance()) continue;
-    if (!longest || row.km > longest->km) longest = &row;
+    if (row.verdict.kind == QsoVerdict::kCounted && row.HasDistance()) longest.push_back(&row);
   }
+  std::stable_sort(longest.begin(), longest.end(),
+                   [](const QsoRow* a, const QsoRow* b) { return a->km > b->km; });
+  if (longest.size() > count) longest.resize(count);
   return longest;
+}
+
+const QsoRow* LongestQso(const std::vector<QsoRow>& rows) {
+  const std::vector<const QsoRow*> longest = LongestQsos(rows, 1);
+  return longest.empty() ? nullptr : longest.front();
 }
 
 }  // namespace sptdc::host

@@ -3,6 +3,7 @@
 // map draws them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,6 +41,10 @@ std::vector<QsoRow> QsoRows(const std::vector<LogQso>& qsos, const std::vector<Q
 // operating"); rows[i] is the row of qsos[i]. The verdicts stay the
 // plug-in's.
 void AddPeriodNotes(const std::vector<LogQso>& qsos, const ContestPeriod& period, std::vector<QsoRow>* rows);
+
+// The counted rows with a distance, longest first (equals in row order), at
+// most count of them.
+std::vector<const QsoRow*> LongestQsos(const std::vector<QsoRow>& rows, std::size_t count);
 
 // The counted row with the longest distance (the first of equals), or null.
 const QsoRow* LongestQso(const std::vector<QsoRow>& rows);

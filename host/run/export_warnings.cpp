@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "host/logs/log_warnings.h"
+#include "host/run/qso_inputs.h"
 
 namespace sptdc::host {
 
@@ -26,14 +27,12 @@ const Fault kFaults[] = {
 
 }  // namespace
 
-std::vector<std::string> ExportWarnings(const std::vector<QsoInput>& qsos, const std::vector<bool>& stored,
-                                        const std::vector<std::size_t>& logNumbers) {
+std::vector<std::string> ExportWarnings(const std::vector<LogQso>& qsos, const std::vector<bool>& stored) {
   std::vector<std::string> warnings;
   for (const Fault& fault : kFaults) {
     std::vector<std::size_t> numbers;
     for (std::size_t i = 0; i < qsos.size() && i < stored.size(); ++i) {
-      if (stored[i] && fault.applies(qsos[i]))
-        numbers.push_back(i < logNumbers.size() ? logNumbers[i] : i + 1);
+      if (stored[i] && fault.applies(QsoInputOf(qsos[i], ""))) numbers.push_back(qsos[i].number);
     }
     if (numbers.empty()) continue;
     // Named in log order, though the plug-in got them in time order.
@@ -46,19 +45,18 @@ std::vector<std::string> ExportWarnings(const std::vector<QsoInput>& qsos, const
   return warnings;
 }
 
-std::string UnexportedQsosWarning(const std::vector<QsoVerdict>& verdicts,
-                                  const std::vector<std::size_t>& logNumbers) {
+std::string UnexportedQsosWarning(const std::vector<LogQso>& qsos, const std::vector<QsoVerdict>& verdicts) {
   // The reasons in the order they first came, each with its records.
   std::vector<std::pair<std::string, std::vector<std::size_t>>> reasons;
   std::size_t count = 0;
-  for (std::size_t i = 0; i < verdicts.size(); ++i) {
+  for (std::size_t i = 0; i < verdicts.size() && i < qsos.size(); ++i) {
     if (verdicts[i].kind != QsoVerdict::kRejected) continue;
     ++count;
     const std::string reason = VerdictText(verdicts[i]);
     auto found =
         std::find_if(reasons.begin(), reasons.end(), [&](const auto& r) { return r.first == reason; });
     if (found == reasons.end()) found = reasons.insert(reasons.end(), {reason, {}});
-    found->second.push_back(i < logNumbers.size() ? logNumbers[i] : i + 1);
+    found->second.push_back(qsos[i].number);
   }
   if (count == 0) return "";
   std::string named;

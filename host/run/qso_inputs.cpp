@@ -19,11 +19,4 @@ QsoInput QsoInputOf(const LogQso& qso, const std::string& stationCall) {
   return input;
 }
 
-std::vector<QsoInput> QsoInputsOf(const std::vector<LogQso>& qsos, const std::string& stationCall) {
-  std::vector<QsoInput> inputs;
-  inputs.reserve(qsos.size());
-  for (const LogQso& qso : qsos) inputs.push_back(QsoInputOf(qso, stationCall));
-  return inputs;
-}
-
 }  // namespace sptdc::host

@@ -15,6 +15,4 @@ namespace sptdc::host {
 // of the position.
 QsoInput QsoInputOf(const LogQso& qso, const std::string& stationCall);
 
-std::vector<QsoInput> QsoInputsOf(const std::vector<LogQso>& qsos, const std::string& stationCall);
-
 }  // namespace sptdc::host

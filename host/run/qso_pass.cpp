@@ -1,17 +1,20 @@
 #include "host/run/qso_pass.h"
 
 #include "host/run/plugin_calls.h"
+#include "host/run/qso_inputs.h"
 #include "host/run/report_tail.h"
 
 namespace sptdc::host {
 
-RunCounts PassLog(const EntryPoints& api, const RunSettings& settings, const std::vector<QsoInput>& qsos,
+RunCounts PassLog(const EntryPoints& api, const RunSettings& settings, const std::vector<LogQso>& qsos,
                   std::vector<QsoVerdict>* verdicts) {
   StartRun(api, settings);
   ReportTail report(RejectionReportOf(settings));
   verdicts->clear();
   RunCounts counts;
-  for (const QsoInput& qso : qsos) {
+  verdicts->reserve(qsos.size());
+  for (const LogQso& logged : qsos) {
+    const QsoInput qso = QsoInputOf(logged, settings.stationCall);
     // The plug-in's own dupe test, asked before the QSO joins the run.
     const bool repeat = AskCheckCall(api, qso.call, qso.band, qso.mode) == kCheckCallDupe;
     const bool stored = AddQso(api, qso);

@@ -17,6 +17,7 @@ import shutil
 import subprocess
 import sys
 
+from check_html import faults as html_faults
 from check_svg import faults as svg_faults
 
 KEEP = ".keep"  # stands in a folder only so that git keeps the folder
@@ -91,12 +92,13 @@ def check_stream(case, stream, output, places):
 
 
 def check_files(case, run, maps):
-    """The run folder must hold what setup/ and files/ hold and the maps, no more."""
+    """The run folder must hold what setup/ and files/ hold and the maps and
+    pages, no more."""
     folders, files = tree(os.path.join(case, "setup"))
     expected_folders, expected_files = tree(os.path.join(case, "files"))
     folders |= expected_folders
     files.update(expected_files)
-    files.update(dict.fromkeys(maps))  # their content is check_svg.py's to judge
+    files.update(dict.fromkeys(maps))  # their content is check_svg.py's or check_html.py's to judge
     found_folders, found_files = tree(run)
     missing = (folders - found_folders) | (files.keys() - found_files.keys())
     extra = (found_folders - folders) | (found_files.keys() - files.keys())
@@ -160,9 +162,14 @@ def main():
     faults += check_stream(case, "stdout", result.stdout, places)
     faults += check_stream(case, "stderr", result.stderr, places)
     maps = [line.split() for line in text(read(case, "svg") or b"").splitlines()]
-    faults += check_files(case, run, [name for name, _ in maps])
+    page = text(read(case, "html") or b"").splitlines()
+    pages = [page[0].split()[0]] if page else []
+    faults += check_files(case, run, [name for name, _ in maps] + pages)
     for name, dots in maps:
         faults += ["the map %s: %s" % (name, f) for f in svg_faults(os.path.join(run, name), int(dots))]
+    if page:
+        name, rows = page[0].split()
+        faults += ["the page %s: %s" % (name, f) for f in html_faults(os.path.join(run, name), int(rows), page[1:])]
 
     if faults:
         print("sptdc-host " + " ".join(args))

@@ -111,6 +111,7 @@ TEST(HostOptionsTest, UsageFaults) {
       {{"score", "log.adi", "--power", "100W"}, "--power needs HIGH, LOW or QRP"},
       {{"grid", "FN42", "--power", "LOW"}, "belong to the commands that read a log"},
       {{"score", "log.adi", "--header", "NAME=Ann"}, "--header belongs to export"},
+      {{"report", "log.adi"}, "report needs -o FILE.html"},
   };
   for (const auto& c : cases) {
     HostOptions options;

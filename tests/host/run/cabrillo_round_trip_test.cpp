@@ -48,7 +48,7 @@ class HostRunTest : public ::testing::Test {
     std::string error;
     EXPECT_TRUE(ReadLogFile(path, &log, &error)) << error;
     const RunSettings settings = MakeRunSettings("", nullptr, log, false);
-    PassLog(plugin_->api(), settings, QsoInputsOf(log.qsos, settings.stationCall), verdicts);
+    PassLog(plugin_->api(), settings, log.qsos, verdicts);
     return log;
   }
 
@@ -92,7 +92,7 @@ TEST_F(HostRunTest, ACabrilloExportReadBackScoresLikeItsLog) {
   std::string error;
   ASSERT_TRUE(ReadLogFile("night.adi", &log, &error)) << error;
   exporter.ResetStats(1, "K1ZZT", DateTimeOf(CivilDate{2024, 12, 28}, 0));
-  for (const QsoInput& qso : QsoInputsOf(log.qsos, "")) exporter.AddData(qso);
+  for (const LogQso& qso : log.qsos) exporter.AddData(QsoInputOf(qso, ""));
   exporter.GetResult();
   const std::string cabrillo = sptdc::testing::ReadFile("K1ZZT.cbr");
   ASSERT_NE(cabrillo.find("QSO:  1826 CW 2024-12-28 2300 K1ZZT"), std::string::npos) << cabrillo;

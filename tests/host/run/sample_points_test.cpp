@@ -10,7 +10,6 @@
 #include "host/logs/adif_log.h"
 #include "host/logs/normal_forms.h"
 #include "host/run/plugin_calls.h"
-#include "host/run/qso_inputs.h"
 #include "host/run/qso_pass.h"
 #include "loader/loaded_plugin.h"
 #include "support/temp_dir.h"
@@ -32,7 +31,7 @@ std::vector<AdifRecord> SampleRecords() {
 }
 
 // The points of the one QSO of a run: the figure of the "Last QSO" line.
-int PointsAlone(const EntryPoints& api, const QsoInput& qso) {
+int PointsAlone(const EntryPoints& api, const LogQso& qso) {
   RunSettings settings;
   settings.stationCall = "K1ZZT";
   settings.runDate = CivilDate{2024, 12, 28};
@@ -80,9 +79,8 @@ TEST(SamplePointsTest, MatchDistancesComputedByHand) {
       if (call && *call == c.call && !record) record = &r;
     }
     ASSERT_NE(record, nullptr);
-    LogQso logged = QsoFromAdif(*record, 1);
-    NormaliseQso(&logged);
-    const QsoInput qso = QsoInputOf(logged, "");
+    LogQso qso = QsoFromAdif(*record, 1);
+    NormaliseQso(&qso);
     EXPECT_EQ(qso.sentExchange, "FN42");
     EXPECT_EQ(qso.receivedExchange, c.received);
     EXPECT_EQ(PointsAlone(plugin->api(), qso), c.points);
