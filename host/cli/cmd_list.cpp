@@ -17,7 +17,8 @@ int RunList(const EntryPoints& api, const HostOptions& options) {
   if (!ReadLogInput(options, &input, &error)) return Fail(error);
   std::vector<QsoVerdict> verdicts;
   if (!VerdictsWithoutFiles(api, input, &verdicts, &error)) return Fail(error);
-  const std::vector<QsoRow> rows = QsoRows(input.log.qsos, verdicts);
+  std::vector<QsoRow> rows = QsoRows(input.log.qsos, verdicts);
+  if (input.hasPeriod) AddPeriodNotes(input.log.qsos, input.period, &rows);
   if (options.csv) {
     SetBinaryMode(stdout);
     PrintQsoCsv(rows, stdout);

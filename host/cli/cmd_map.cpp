@@ -1,5 +1,7 @@
 // map: the night as an SVG picture.
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "host/cli/commands.h"
 #include "host/cli/exit_status.h"
@@ -18,10 +20,16 @@ int RunMap(const EntryPoints& api, const HostOptions& options) {
   const std::string title = RunTitle(input);
   std::string svg;
   if (!NightMapSvg(QsoRows(input.log.qsos, verdicts), title, &svg, &error)) return Fail("map: " + error);
-  std::ofstream out(options.outputPath, std::ios::binary);
-  out << svg;
-  out.close();
-  if (!out) return Fail("cannot write the map " + options.outputPath);
+  errno = 0;
+  std::FILE* out = std::fopen(options.outputPath.c_str(), "wb");
+  bool written = out && std::fwrite(svg.data(), 1, svg.size(), out) == svg.size();
+  int fault = errno;
+  if (out && std::fclose(out) != 0 && written) {
+    written = false;
+    fault = errno;
+  }
+  if (!written)
+    return Fail("cannot write the map " + options.outputPath + ": " + std::strerror(fault ? fault : EIO));
   return kExitDone;
 }
 

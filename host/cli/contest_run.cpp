@@ -4,22 +4,67 @@
 #include <filesystem>
 
 #include "host/cli/messages.h"
+#include "host/logs/log_warnings.h"
 #include "host/output/printable.h"
+#include "host/output/qso_rows.h"
 #include "host/platform/platform.h"
+#include "util/format.h"
 
 namespace sptdc::host {
 
+namespace {
+
+void SayPeriod(const LogInput& input) {
+  if (!input.hasPeriod) return;
+  const std::int64_t minutes = OperatingTimeOf(input.log.qsos, input.period).seconds / 60;
+  std::fprintf(stderr, "sptdc-host: contest period %s to %s UTC; operating time %lld h %02lld min of 14 h\n",
+               TimeText(input.period.start).c_str(), TimeText(input.period.end).c_str(),
+               static_cast<long long>(minutes / 60), static_cast<long long>(minutes % 60));
+}
+
+void SayClaimedScore(const LogInput& input, const std::vector<QsoVerdict>& verdicts) {
+  long long points = 0;
+  for (const QsoRow& row : QsoRows(input.log.qsos, verdicts)) points += row.points;
+  std::string claimed = Format("claimed %lld %s", points, points == 1 ? "point" : "points");
+  const std::string hint =
+      Format("--power LOW or QRP multiplies them by %s or %s", PowerMultiplierText(PowerCategory::kLow),
+             PowerMultiplierText(PowerCategory::kQrp));
+  switch (input.power) {
+    case PowerCategory::kLow:
+    case PowerCategory::kQrp:
+      claimed += Format(" x %s (%s) = %lld", PowerMultiplierText(input.power), PowerCategoryName(input.power),
+                        static_cast<long long>(ClaimedScore(points, input.power)));
+      break;
+    case PowerCategory::kHigh:
+      claimed += " (HIGH); " + hint;
+      break;
+    case PowerCategory::kUnknown:
+      claimed += "; no power category: " + hint;
+      break;
+  }
+  Say(claimed);
+  Say("the bonus for working LOW and QRP stations is applied by the sponsor's cross-check of all logs");
+}
+
+}  // namespace
+
 bool EnterWorkingFolder(const HostOptions& options, std::string* error) {
   const std::string& directory = options.directory;
-  if (directory.empty()) return true;
-  std::error_code ec;
-  if (!std::filesystem::is_directory(directory, ec)) std::filesystem::create_directory(directory, ec);
-  if (ec) {
-    *error = "cannot create the directory " + directory + ": " + ec.message();
-    return false;
+  if (!directory.empty()) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(directory, ec)) std::filesystem::create_directories(directory, ec);
+    if (ec) {
+      *error = "cannot create the folder " + directory + ": " + ec.message();
+      return false;
+    }
+    if (!ChangeDirectory(directory)) {
+      *error = "cannot change to the folder " + directory;
+      return false;
+    }
   }
-  if (!ChangeDirectory(directory)) {
-    *error = "cannot change to the directory " + directory;
+  std::string reason;
+  if (!CanCreateFileIn(".", &reason)) {
+    *error = "cannot write in the folder " + CurrentDirectory() + ": " + reason;
     return false;
   }
   return true;
@@ -31,7 +76,8 @@ void PrintScoreText(const std::string& text) {
   std::fflush(stdout);
 }
 
-void SaySummary(const RunCounts& counts, const std::vector<QsoVerdict>& verdicts, const std::string& report) {
+void SaySummary(const LogInput& input, const RunCounts& counts, const std::vector<QsoVerdict>& verdicts,
+                const std::string& report) {
   std::fprintf(stderr, "sptdc-host: %zu records read, %zu stored, %zu rejected; rejection report: %s\n",
                counts.read, counts.stored, counts.rejected, Printable(report).c_str());
   const VerdictCounts tally = CountVerdicts(verdicts);
@@ -46,6 +92,8 @@ void SaySummary(const RunCounts& counts, const std::vector<QsoVerdict>& verdicts
     Warn("the rejection report lacks the lines of " + std::to_string(tally.reportLinesMissing) +
          " QSOs: it could not be written in full (is the disk full?)");
   }
+  SayPeriod(input);
+  SayClaimedScore(input, verdicts);
 }
 
 }  // namespace sptdc::host

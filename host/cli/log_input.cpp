@@ -4,6 +4,7 @@
 #include "host/logs/log_file.h"
 #include "host/logs/log_warnings.h"
 #include "host/logs/normal_forms.h"
+#include "host/logs/own_locator.h"
 #include "host/run/plugin_calls.h"
 #include "host/run/scratch_folder.h"
 
@@ -11,10 +12,22 @@ namespace sptdc::host {
 
 bool ReadLogInput(const HostOptions& options, LogInput* input, std::string* error) {
   if (!ReadLogFile(options.logPath, &input->log, error)) return false;
+  std::vector<LogQso>& qsos = input->log.qsos;
+  input->warnings = input->log.warnings;
+  if (!options.grid.empty()) {
+    FillSentExchange(&qsos, options.grid);
+  } else if (!qsos.empty() && !AnySentExchange(qsos)) {
+    input->warnings.push_back(
+        "no QSO of the log has a sent exchange (STX_STRING, MY_GRIDSQUARE, or the sent locator of a "
+        "Cabrillo QSO line), so the plug-in refuses them all: give your own locator with --grid LOC");
+  }
   input->settings = MakeRunSettings(NormalCall(options.station), options.hasDate ? &options.date : nullptr,
                                     input->log, options.command == Command::kExport);
-  input->warnings = input->log.warnings;
-  for (const std::string& warning : LogWarnings(input->log.qsos, input->settings.stationCall)) {
+  input->hasPeriod = FindContestPeriod(qsos, options.hasStart ? &options.start : nullptr, &input->period);
+  input->power =
+      options.power != PowerCategory::kUnknown ? options.power : PowerCategoryNamed(input->log.power);
+  const ContestPeriod* period = input->hasPeriod ? &input->period : nullptr;
+  for (const std::string& warning : LogWarnings(qsos, input->settings.stationCall, period)) {
     input->warnings.push_back(warning);
   }
   for (const std::string& warning : input->warnings) Warn(warning);

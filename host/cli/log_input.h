@@ -7,6 +7,8 @@
 
 #include "host/cli/options.h"
 #include "host/logs/contest_log.h"
+#include "host/logs/contest_period.h"
+#include "host/logs/power_category.h"
 #include "host/run/qso_pass.h"
 #include "host/run/run_settings.h"
 
@@ -15,10 +17,14 @@ namespace sptdc::host {
 struct LogInput {
   ContestLog log;
   RunSettings settings;
-  std::vector<std::string> warnings;  // what reading the log warned of, in the order said
+  std::vector<std::string> warnings;              // what reading the log warned of, in the order said
+  bool hasPeriod = false;                         // false when no QSO has a valid time and no --start
+  ContestPeriod period;                           // --start's, else the one that holds the most QSOs
+  PowerCategory power = PowerCategory::kUnknown;  // --power, else CATEGORY-POWER:
 };
 
-// False with *error when the log cannot be read.
+// False with *error when the log cannot be read. --grid fills the missing
+// sent exchanges; without it, a log without any sent exchange is warned of.
 bool ReadLogInput(const HostOptions& options, LogInput* input, std::string* error);
 
 // The plug-in's verdicts on the log, and its score text when scoreText is

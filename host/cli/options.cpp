@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "geo/world_pos.h"
 #include "host/logs/adif_date.h"
 #include "host/logs/control_bytes.h"
+#include "host/logs/normal_forms.h"
 
 namespace sptdc::host {
 
@@ -21,7 +23,8 @@ const CommandWord kCommands[] = {
     {"grid", Command::kGrid, 1},   {"help", Command::kHelp, 0},
 };
 
-// The options that take a value, and where it goes (--date is read apart).
+// The options that take a value, and where it goes (those that are checked
+// are read apart, by ReadCheckedValue).
 struct ValueOption {
   const char* name;
   std::string HostOptions::*value;
@@ -39,7 +42,46 @@ struct Arguments {
   std::vector<std::string> words;
   bool bandOrMode = false;
   bool output = false;
+  bool logOption = false;  // --grid, --start or --power
 };
+
+const char* const kCheckedOptions[] = {"--date", "--grid", "--start", "--power", "--header"};
+
+// The value of an option that is checked as it is read.
+bool ReadCheckedValue(const std::string& option, const std::string& value, HostOptions* options,
+                      std::string* error) {
+  if (option == "--date") {
+    options->hasDate = ParseIsoDate(value, &options->date);
+    if (!options->hasDate)
+      *error = "--date needs a date YYYY-MM-DD with a year from 100 to 9999, not " + value;
+    return options->hasDate;
+  }
+  if (option == "--grid") {
+    bool shortened = false;
+    options->grid = NormalLocator(value, &shortened);
+    CWorldPos square;
+    square.Parse(options->grid);
+    if (options->grid.size() != 4 || !square.IsValid()) {
+      *error = "--grid needs a locator such as FN42 or FN42hn, not " + value;
+      return false;
+    }
+    return true;
+  }
+  if (option == "--start") {
+    options->hasStart = ParseUtcMinute(value, &options->start.date, &options->start.second);
+    options->start.hasDate = options->hasStart;
+    options->start.state = options->hasStart ? QsoTime::kValid : QsoTime::kMissing;
+    if (!options->hasStart) *error = "--start needs a UTC time YYYY-MM-DDTHH:MMZ, not " + value;
+    return options->hasStart;
+  }
+  if (option == "--power") {
+    options->power = PowerCategoryNamed(value);
+    if (options->power == PowerCategory::kUnknown) *error = "--power needs HIGH, LOW or QRP, not " + value;
+    return options->power != PowerCategory::kUnknown;
+  }
+  options->headerAnswers.push_back(value);  // checked against the header's fields by export
+  return true;
+}
 
 bool ReadArguments(const std::vector<std::string>& args, HostOptions* options, Arguments* seen,
                    std::string* error) {
@@ -51,8 +93,9 @@ bool ReadArguments(const std::vector<std::string>& args, HostOptions* options, A
     }
     const auto option = std::find_if(std::begin(kValueOptions), std::end(kValueOptions),
                                      [&](const ValueOption& o) { return arg == o.name; });
-    const bool isDate = arg == "--date";
-    if (option == std::end(kValueOptions) && !isDate) {
+    const bool checked =
+        std::find(std::begin(kCheckedOptions), std::end(kCheckedOptions), arg) != std::end(kCheckedOptions);
+    if (option == std::end(kValueOptions) && !checked) {
       if (arg.size() > 1 && arg[0] == '-') {
         *error = "unknown option " + arg;
         return false;
@@ -65,12 +108,9 @@ bool ReadArguments(const std::vector<std::string>& args, HostOptions* options, A
       return false;
     }
     const std::string& value = args[++i];
-    if (isDate) {
-      if (!ParseIsoDate(value, &options->date)) {
-        *error = "--date needs a date YYYY-MM-DD with a year from 100 to 9999, not " + value;
-        return false;
-      }
-      options->hasDate = true;
+    if (checked) {
+      if (!ReadCheckedValue(arg, value, options, error)) return false;
+      seen->logOption = seen->logOption || arg == "--grid" || arg == "--start" || arg == "--power";
       continue;
     }
     // The own call reaches the plug-in's files: a control byte would break
@@ -120,6 +160,15 @@ bool ReadCommand(const Arguments& seen, HostOptions* options, std::string* error
     *error = seen.output
                  ? "-o belongs to map and report"
                  : words[0] + " needs -o " + (options->command == Command::kMap ? "FILE.svg" : "FILE.html");
+    return false;
+  }
+  const bool readsLog = options->command != Command::kGrid && options->command != Command::kHelp;
+  if (seen.logOption && !readsLog) {
+    *error = "--grid, --start and --power belong to the commands that read a log";
+    return false;
+  }
+  if (!options->headerAnswers.empty() && options->command != Command::kExport) {
+    *error = "--header belongs to export";
     return false;
   }
   if (options->command == Command::kGrid) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "host/logs/contest_log.h"
+#include "host/logs/power_category.h"
 #include "plugin/contest_rules.h"
 #include "util/date_time.h"
 
@@ -25,6 +27,12 @@ struct HostOptions {
   bool hasDate = false;
   CivilDate date;
   std::string directory;  // empty: stay where started
+  // The commands that read a log:
+  std::string grid;                               // the sent exchange where a QSO has none; a square
+  bool hasStart = false;                          // the contest period given
+  QsoTime start;                                  // when hasStart
+  PowerCategory power = PowerCategory::kUnknown;  // kUnknown: the log's CATEGORY-POWER:
+  std::vector<std::string> headerAnswers;         // export: --header KEY=VALUE, as given
 };
 
 // Reads the arguments after the program name. Options may stand before or

@@ -54,4 +54,17 @@ bool ParseIsoDate(const std::string& text, CivilDate* date) {
   return Accept(CivilDate{Digits(text, 0, 4), Digits(text, 5, 2), Digits(text, 8, 2)}, date);
 }
 
+bool ParseUtcMinute(const std::string& text, CivilDate* date, int* secondOfDay) {
+  if (text.size() != 17 || text[10] != 'T' || text[13] != ':' || text[16] != 'Z') return false;
+  CivilDate day;
+  int second = 0;
+  if (!ParseIsoDate(text.substr(0, 10), &day) ||
+      !ParseAdifTime(text.substr(11, 2) + text.substr(14, 2), &second)) {
+    return false;
+  }
+  *date = day;
+  *secondOfDay = second;
+  return true;
+}
+
 }  // namespace sptdc::host

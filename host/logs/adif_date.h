@@ -22,4 +22,8 @@ bool ParseAdifTime(const std::string& text, int* secondOfDay);
 // "YYYY-MM-DD".
 bool ParseIsoDate(const std::string& text, CivilDate* date);
 
+// "YYYY-MM-DDTHH:MMZ", a UTC minute (the command line's --start), to a date
+// and seconds since its midnight.
+bool ParseUtcMinute(const std::string& text, CivilDate* date, int* secondOfDay);
+
 }  // namespace sptdc::host

@@ -33,6 +33,21 @@ QsoTime TimeOf(const AdifRecord& record) {
   return time;
 }
 
+// Where the value holds the start of a tag: "<" and a field name (letters,
+// digits, underscores) that the value's end cuts short, or that a ":" or ">"
+// ends; npos when it holds none.
+std::size_t TagStartIn(const std::string& value) {
+  for (std::size_t at = value.find('<'); at != std::string::npos; at = value.find('<', at + 1)) {
+    std::size_t end = at + 1;
+    while (end < value.size() &&
+           (IsAsciiLetter(value[end]) || IsAsciiDigit(value[end]) || value[end] == '_')) {
+      ++end;
+    }
+    if (end == value.size() || (end > at + 1 && (value[end] == ':' || value[end] == '>'))) return at;
+  }
+  return std::string::npos;
+}
+
 }  // namespace
 
 const std::vector<std::string>& QsoAdifFieldNames() {
@@ -54,12 +69,27 @@ LogQso QsoFromAdif(const AdifRecord& record, std::size_t number) {
   qso.sentRst = FirstGiven(record, {"RST_SENT"});
   qso.receivedRst = FirstGiven(record, {"RST_RCVD"});
   qso.sentExchange = FirstGiven(record, {"STX_STRING"});
-  if (qso.sentExchange.empty()) qso.sentExchange = FirstGiven(record, {"MY_GRIDSQUARE"}).substr(0, 4);
+  if (qso.sentExchange.empty()) qso.sentExchange = FirstGiven(record, {"MY_GRIDSQUARE"});
   qso.receivedExchange = FirstGiven(record, {"SRX_STRING"});
-  if (qso.receivedExchange.empty()) qso.receivedExchange = FirstGiven(record, {"GRIDSQUARE"}).substr(0, 4);
+  if (qso.receivedExchange.empty()) qso.receivedExchange = FirstGiven(record, {"GRIDSQUARE"});
   qso.band = FirstGiven(record, {"BAND"});
   if (qso.band.empty() && qso.hasFrequency) qso.band = AdifBandOf(qso.frequencyHz);
   return qso;
+}
+
+std::vector<std::string> CutValuesAtATag(const AdifRecord& record, AdifRecord* cut) {
+  std::vector<std::string> fields;
+  for (std::size_t i = 0; i < record.fields.size(); ++i) {
+    const std::string& value = record.fields[i].value;
+    const std::size_t tag = TagStartIn(value);
+    if (tag == std::string::npos) continue;
+    if (fields.empty()) *cut = record;  // copied only when a value is cut: this runs for every record
+    std::size_t end = tag;
+    while (end > 0 && IsAsciiWhiteSpace(value[end - 1])) --end;
+    fields.push_back(record.fields[i].name + " (\"" + value + "\")");
+    cut->fields[i].value.resize(end);
+  }
+  return fields;
 }
 
 bool FindControlByte(const AdifRecord& record, std::uint64_t* offset, std::string* message) {

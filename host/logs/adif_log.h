@@ -20,12 +20,20 @@ const std::vector<std::string>& QsoAdifFieldNames();
 // - time: QSO_DATE with TIME_ON; missing when either is, unreadable when
 //   either is malformed;
 // - frequency: FREQ converted exactly, when it reads;
-// - sentExchange: STX_STRING, else the first four bytes of MY_GRIDSQUARE;
-//   receivedExchange: SRX_STRING, else the first four bytes of GRIDSQUARE;
+// - sentExchange: STX_STRING, else MY_GRIDSQUARE; receivedExchange:
+//   SRX_STRING, else GRIDSQUARE (normal forms cut a locator to its square);
 // - band: BAND, else the ADIF band of FREQ, else empty;
 // - call, mode, sentRst, receivedRst: CALL, MODE, RST_SENT, RST_RCVD.
 // number and line are both the record's number, counted from 1.
 LogQso QsoFromAdif(const AdifRecord& record, std::size_t number);
+
+// The record with every value that holds the start of a tag ("<QS" or
+// "<QSO_DATE:8>": a length too long, so that the value ran into the next
+// field, which is lost) cut back to the text before that tag, without the
+// blanks and line ends between, in *cut. Returns the fields cut, each as its
+// name and its value as read, NAME ("VALUE"), for a warning; when none is,
+// *cut is left alone.
+std::vector<std::string> CutValuesAtATag(const AdifRecord& record, AdifRecord* cut);
 
 // Whether a value the host reads holds a control byte (control_bytes.h)
 // between the blanks it is trimmed of:

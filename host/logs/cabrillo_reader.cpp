@@ -95,9 +95,21 @@ bool ReadQsoLine(const std::string& rest, LogQso* qso, std::string* fault) {
     return false;
   }
   qso->hasFrequency = KilohertzToHertz(w[0], &qso->frequencyHz);
-  if (qso->hasFrequency) qso->band = AdifBandOf(qso->frequencyHz);
+  if (!qso->hasFrequency) {
+    *fault = "the frequency " + w[0] + " kHz is too large";
+    return false;
+  }
+  qso->band = AdifBandOf(qso->frequencyHz);
   qso->mode = w[1];
   qso->time = TimeOf(w[2], w[3]);
+  if (!qso->time.hasDate) {
+    *fault = "the date " + w[2] + " is not a date YYYY-MM-DD";
+    return false;
+  }
+  if (qso->time.state != QsoTime::kValid) {
+    *fault = "the time " + w[3] + " is not a time HHMM";
+    return false;
+  }
   const bool rst = w.size() >= 10;
   std::size_t at = 4;
   qso->ownCall = w[at++];
@@ -150,9 +162,15 @@ bool ReadCabrillo(const std::string& text, ContestLog* log, CabrilloError* error
     qso.number = log->qsos.size() + 1;
     qso.line = number;
     std::string fault;
-    if (!ReadQsoLine(rest, &qso, &fault)) {
-      *error = {number, fault};
-      log->qsos.clear();
+    const bool read = ReadQsoLine(rest, &qso, &fault);
+    // A QSO line that the end of the file cuts before its line end is left
+    // out, read or not, as ADIF's last record without <EOR> is; the QSOs
+    // before it stand.
+    const bool cutShort = at == text.size() && text.back() != '\n' && text.back() != '\r';
+    if (!read || cutShort) {
+      *error = {number, read ? "the QSO line has no line end" : fault};
+      error->lastLineCutShort = cutShort;
+      if (!cutShort) log->qsos.clear();
       return false;
     }
     log->qsos.push_back(std::move(qso));

@@ -19,14 +19,19 @@ namespace sptdc::host {
 struct CabrilloError {
   std::uint64_t line = 0;  // counted from 1
   std::string message;
+  // The fault is a last QSO line without a line end, which the end of the
+  // file cut short, whether it reads or not. *log then holds the QSOs
+  // before it.
+  bool lastLineCutShort = false;
 };
 
 // Reads the whole text (line ends LF, CR LF or CR alone) into *log: its
 // header and its QSOs in file order, as written (not yet normalised or
-// sorted). False with *error for the first QSO line that does not read, a
+// sorted). False with *error for the first QSO line that does not read (too
+// few or too many fields, a frequency, date or time that cannot be read), a
 // NUL byte on any line, a control byte in a QSO line or in the CALLSIGN:,
 // GRID-LOCATOR: or CATEGORY-POWER: value (control_bytes.h), or a log without
-// START-OF-LOG:.
+// START-OF-LOG:; *log then holds no QSO, unless lastLineCutShort.
 bool ReadCabrillo(const std::string& text, ContestLog* log, CabrilloError* error);
 
 // True when the text's first line that is not blank is START-OF-LOG:.

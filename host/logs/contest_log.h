@@ -43,8 +43,8 @@ struct LogQso {
   std::string mode;
   std::string sentRst;
   std::string receivedRst;
-  std::string sentExchange;      // ADIF STX_STRING, else MY_GRIDSQUARE's first four bytes
-  std::string receivedExchange;  // ADIF SRX_STRING, else GRIDSQUARE's first four bytes
+  std::string sentExchange;      // ADIF STX_STRING, else MY_GRIDSQUARE; a locator as its square
+  std::string receivedExchange;  // ADIF SRX_STRING, else GRIDSQUARE; a locator as its square
 };
 
 // A Cabrillo header line: the tag in upper case without its colon

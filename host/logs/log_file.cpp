@@ -31,8 +31,17 @@ std::string Where(const AdifError& fault) {
 
 bool ReadAdifLog(std::istream& in, const std::string& name, ContestLog* log, std::string* error) {
   // Each record becomes a QSO as it is read: only the typed QSOs are held.
-  const auto visit = [log](const AdifRecord& record, std::uint64_t number, std::uint64_t* offset,
-                           std::string* message) {
+  const auto visit = [log, &name](const AdifRecord& read, std::uint64_t number, std::uint64_t* offset,
+                                  std::string* message) {
+    AdifRecord cut;
+    const std::vector<std::string> cutFields = CutValuesAtATag(read, &cut);
+    const AdifRecord& record = cutFields.empty() ? read : cut;
+    for (const std::string& field : cutFields) {
+      log->warnings.push_back(
+          name + ": record " + std::to_string(number) + ": the value of " + field +
+          " holds the start of the next tag: its length is too long; it is read up to that "
+          "tag, and the field it took in is lost");
+    }
     if (FindControlByte(record, offset, message)) return false;
     log->qsos.push_back(QsoFromAdif(record, std::size_t(number)));
     return true;
@@ -52,16 +61,25 @@ bool ReadAdifLog(std::istream& in, const std::string& name, ContestLog* log, std
 
 bool ReadCabrilloLog(const std::string& text, const std::string& name, ContestLog* log, std::string* error) {
   CabrilloError fault;
-  if (!ReadCabrillo(text, log, &fault)) {
-    *error = name + ": line " + std::to_string(fault.line) + ": " + fault.message;
+  if (ReadCabrillo(text, log, &fault)) return true;
+  const std::string message = name + ": line " + std::to_string(fault.line) + ": " + fault.message;
+  if (!fault.lastLineCutShort) {
+    *error = message;
     return false;
   }
+  log->warnings.push_back(message + "; the end of the file cut it short, and it is left out");
   return true;
 }
 
-// Normal forms and time order, and the own call where the header gave none.
+// Normal forms (with a warning for the locators cut to their square) and
+// time order, and the own call where the header gave none.
 void FinishLog(ContestLog* log) {
-  for (LogQso& qso : log->qsos) NormaliseQso(&qso);
+  std::size_t shortened = 0;
+  for (LogQso& qso : log->qsos) shortened += std::size_t(NormaliseQso(&qso));
+  if (shortened > 0) {
+    log->warnings.push_back(std::to_string(shortened) + (shortened == 1 ? " locator" : " locators") +
+                            " of 6 or 8 characters passed as the 4-character square that the rules count");
+  }
   log->ownCall = NormalCall(log->ownCall);
   const std::vector<std::size_t> undated = SortByTime(&log->qsos);
   if (!undated.empty()) {

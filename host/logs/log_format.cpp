@@ -42,8 +42,9 @@ LogFormat DetectLogFormat(const std::string& head, std::string* lookalike) {
     return LogFormat::kAdif;
   }
   // No text holds a NUL byte; in a log the reader names one where it stands.
-  if (head.find('\0') != std::string::npos) {
-    *lookalike = "a binary file, not a text";
+  const std::size_t nul = head.find('\0');
+  if (nul != std::string::npos) {
+    *lookalike = "a binary file, not a text (a NUL byte at offset " + std::to_string(nul) + ")";
   } else if (HasLineStarting(head, "QSO:")) {
     *lookalike = "Cabrillo without its START-OF-LOG: line";
   } else if (head.find(',') < head.find('\n') || head.find(';') < head.find('\n')) {

@@ -33,6 +33,18 @@ std::vector<QsoRow> QsoRows(const std::vector<LogQso>& qsos, const std::vector<Q
   return rows;
 }
 
+void AddPeriodNotes(const std::vector<LogQso>& qsos, const ContestPeriod& period, std::vector<QsoRow>* rows) {
+  const std::vector<std::size_t> past = OperatingTimeOf(qsos, period).pastLimit;
+  for (std::size_t i = 0; i < qsos.size() && i < rows->size(); ++i) {
+    const LogQso& qso = qsos[i];
+    if (qso.time.state == QsoTime::kValid && !period.Holds(qso.time)) {
+      (*rows)[i].note = "outside the contest period";
+    } else if (std::find(past.begin(), past.end(), qso.number) != past.end()) {
+      (*rows)[i].note = "past 14 hours of operating";
+    }
+  }
+}
+
 std::vector<const QsoRow*> LongestQsos(const std::vector<QsoRow>& rows, std::size_t count) {
   std::vector<const QsoRow*> longest;
   for (const QsoRow& row : rows) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/logs/contest_log.h"
+#include "host/logs/contest_period.h"
 #include "host/run/qso_verdict.h"
 
 namespace sptdc::host {
@@ -23,6 +24,7 @@ struct QsoRow {
   double km = -1.0;  // the plug-in's locator distance: whole km, -1 or NaN without one
   int points = 0;    // what the QSO adds to the Total: 0 unless counted
   QsoVerdict verdict;
+  std::string note;  // why the sponsor may not count it though the plug-in does; empty when none
 
   bool HasDistance() const { return km >= 0.0; }
   // The distance as whole km, or empty without one.
@@ -33,6 +35,12 @@ struct QsoRow {
 // verdict on each. Distance and points come from the plug-in's own
 // geometry, the sent locator first.
 std::vector<QsoRow> QsoRows(const std::vector<LogQso>& qsos, const std::vector<QsoVerdict>& verdicts);
+
+// Notes the rows of the QSOs that the contest's period and its 14 hours of
+// operating leave out ("outside the contest period", "past 14 hours of
+// operating"); rows[i] is the row of qsos[i]. The verdicts stay the
+// plug-in's.
+void AddPeriodNotes(const std::vector<LogQso>& qsos, const ContestPeriod& period, std::vector<QsoRow>* rows);
 
 // The counted rows with a distance, longest first (equals in row order), at
 // most count of them.

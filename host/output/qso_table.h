@@ -8,7 +8,8 @@
 
 namespace sptdc::host {
 
-// A head line, one line per row, then the longest QSO.
+// A head line, one line per row (with a note after the verdict where some
+// row has one), then the longest QSO.
 void PrintQsoTable(const std::vector<QsoRow>& rows, std::FILE* out);
 
 }  // namespace sptdc::host

@@ -24,6 +24,23 @@ bool HeaderFormReadsStandardInput();
 // Makes the stream pass bytes unchanged: no CR LF translation on Windows.
 void SetBinaryMode(std::FILE* stream);
 
+// Makes standard input read this text, for the header form that reads its
+// answers from there: on POSIX systems an unnamed temporary file, of any
+// size, written before the form reads and gone when the process ends. False
+// with *error on Windows, where the header is a dialog window, and when no
+// such file can be made.
+bool ReplaceStandardInput(const std::string& text, std::string* error);
+
+// Whether a file can be created in the folder, found by creating one of a
+// new name and removing it; false with *reason in the operating system's
+// words ("Permission denied").
+bool CanCreateFileIn(const std::string& folder, std::string* reason);
+
+// Whether the user's texts (file names, the terminal) are UTF-8: on POSIX
+// systems the locale's character set, from the environment as setlocale
+// would read it, without changing the process's locale; on Windows the ANSI
+// code page, which file names take.
+bool TextIsUtf8();
 // The name of the file that a run holds in its working folder.
 extern const char kFolderLockFile[];
 

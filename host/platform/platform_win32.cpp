@@ -27,6 +27,31 @@ bool HeaderFormReadsStandardInput() { return false; }
 
 void SetBinaryMode(std::FILE* stream) { _setmode(_fileno(stream), _O_BINARY); }
 
+bool ReplaceStandardInput(const std::string&, std::string* error) {
+  *error = "on Windows the header is a dialog window, which takes no answers from the command line";
+  return false;
+}
+
+bool CanCreateFileIn(const std::string& folder, std::string* reason) {
+  char name[MAX_PATH];
+  if (GetTempFileNameA(folder.empty() ? "." : folder.c_str(), "spt", 0, name) != 0) {
+    DeleteFileA(name);
+    return true;
+  }
+  const DWORD error = GetLastError();
+  char text[256] = "";
+  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text,
+                 sizeof text, nullptr);
+  std::string words = text;
+  while (!words.empty() && (words.back() == '\n' || words.back() == '\r' || words.back() == '.')) {
+    words.pop_back();
+  }
+  *reason = words.empty() ? "error " + std::to_string(error) : words;
+  return false;
+}
+
+bool TextIsUtf8() { return GetACP() == CP_UTF8; }
+
 const char kFolderLockFile[] = ".sptdc-host.lock";
 
 FolderLock::FolderLock() {

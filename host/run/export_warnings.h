@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/logs/contest_log.h"
+#include "host/run/qso_verdict.h"
 
 namespace sptdc::host {
 
@@ -20,5 +21,13 @@ namespace sptdc::host {
 // the log's modes are upper-cased and the plug-in stores CW only.
 // A run without an own call is told for every command (LogWarnings).
 std::vector<std::string> ExportWarnings(const std::vector<LogQso>& qsos, const std::vector<bool>& stored);
+
+// The QSOs that the Cabrillo file will not hold, as one warning, or empty
+// when there are none: the plug-in writes only the QSOs it stored, and a QSO
+// missing from the file may cost the other station that QSO as not in log.
+// Every rejected QSO is named by its number in the log (verdicts[i] is that
+// of qsos[i]), grouped by the plug-in's reason, with what the operator can
+// do.
+std::string UnexportedQsosWarning(const std::vector<LogQso>& qsos, const std::vector<QsoVerdict>& verdicts);
 
 }  // namespace sptdc::host

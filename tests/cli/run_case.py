@@ -110,6 +110,12 @@ def check_files(case, run, maps):
     return faults
 
 
+def environment(case):
+    """The run's environment: this one, with the case's env settings."""
+    settings = dict(line.split("=", 1) for line in text(read(case, "env") or b"").splitlines() if line)
+    return dict(os.environ, **settings)
+
+
 def prepare(case, run):
     """Empties the run folder and puts setup/ into it, read-only where asked."""
     if os.path.isdir(run):
@@ -141,7 +147,12 @@ def main():
     with open(stdin if os.path.isfile(stdin) else os.devnull, "rb") as stdin:
         # A session of its own: no controlling terminal, so no prompt can wait for one.
         result = subprocess.run(
-            options.host + args, cwd=run, stdin=stdin, capture_output=True, start_new_session=True
+            options.host + args,
+            cwd=run,
+            stdin=stdin,
+            capture_output=True,
+            start_new_session=True,
+            env=environment(case),
         )
 
     faults = []

@@ -57,6 +57,26 @@ TEST(HostOptionsTest, CommandsWithOptionsAnywhere) {
   EXPECT_EQ(options.outputPath, "night.svg");
 }
 
+TEST(HostOptionsTest, TheOptionsOfTheCommandsThatReadALog) {
+  HostOptions options;
+  std::string error;
+  ASSERT_TRUE(ParseHostOptions(
+      {"list", "log.adi", "--grid", "fn42hn", "--start", "2024-12-28T15:00Z", "--power", "qrp"}, &options,
+      &error))
+      << error;
+  EXPECT_EQ(options.grid, "FN42");
+  ASSERT_TRUE(options.hasStart);
+  EXPECT_EQ(options.start.state, QsoTime::kValid);
+  EXPECT_EQ(options.start.date, (CivilDate{2024, 12, 28}));
+  EXPECT_EQ(options.start.second, 15 * 3600);
+  EXPECT_EQ(options.power, PowerCategory::kQrp);
+
+  ASSERT_TRUE(
+      ParseHostOptions({"export", "log.adi", "--header", "NAME=Ann", "--header", "CLUB="}, &options, &error))
+      << error;
+  EXPECT_EQ(options.headerAnswers, (std::vector<std::string>{"NAME=Ann", "CLUB="}));
+}
+
 TEST(HostOptionsTest, UsageFaults) {
   const struct {
     std::vector<std::string> args;
@@ -84,6 +104,13 @@ TEST(HostOptionsTest, UsageFaults) {
       {{"score", "log.adi", "--csv"}, "--csv belongs to list"},
       {{"list", "log.adi", "-o", "x.svg"}, "-o belongs to map"},
       {{"map", "log.adi"}, "map needs -o FILE.svg"},
+      {{"score", "log.adi", "--grid", "FN4"}, "--grid needs a locator"},
+      {{"score", "log.adi", "--grid", "FN"}, "--grid needs a locator"},
+      {{"score", "log.adi", "--start", "2024-12-28 15:00"}, "--start needs a UTC time YYYY-MM-DDTHH:MMZ"},
+      {{"score", "log.adi", "--start", "2024-12-28T24:00Z"}, "--start needs"},
+      {{"score", "log.adi", "--power", "100W"}, "--power needs HIGH, LOW or QRP"},
+      {{"grid", "FN42", "--power", "LOW"}, "belong to the commands that read a log"},
+      {{"score", "log.adi", "--header", "NAME=Ann"}, "--header belongs to export"},
       {{"report", "log.adi"}, "report needs -o FILE.html"},
   };
   for (const auto& c : cases) {

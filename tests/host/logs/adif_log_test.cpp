@@ -53,7 +53,7 @@ TEST(QsoFromAdifTest, FallsBackInOrder) {
                                    {"STX_STRING", " "}}),
                            1);
   EXPECT_EQ(qso.ownCall, "W1OP");
-  EXPECT_EQ(qso.sentExchange, "fn31");
+  EXPECT_EQ(qso.sentExchange, "fn31pr") << "as written: normal forms cut a locator to its square";
   EXPECT_EQ(qso.receivedExchange, "JO2");
   EXPECT_EQ(qso.band, "160m") << "the ADIF band of FREQ";
 
@@ -67,6 +67,35 @@ TEST(QsoFromAdifTest, FallsBackInOrder) {
   qso = QsoFromAdif(Record({{"FREQ", "1.8x"}}), 1);
   EXPECT_FALSE(qso.hasFrequency);
   EXPECT_EQ(qso.band, "");
+}
+
+TEST(QsoFromAdifTest, ValuesRunningIntoTheNextTagAreCutBeforeIt) {
+  const struct {
+    const char* value;
+    const char* cut;  // null: not cut
+  } cases[] = {
+      {"G3XTT\n<QS", "G3XTT"},                  // the next tag's name cut by the length
+      {"G3XTT \r\n<QSO_DATE:8>2024", "G3XTT"},  // a whole tag taken in
+      {"G3XTT <", "G3XTT"},
+      {"a <b> c", "a"},
+      {"G3XTT", nullptr},
+      {"I <3 topband", nullptr},
+      {"<>", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    const AdifRecord record = Record({{"CALL", "K1AB"}, {"NOTES", c.value}});
+    AdifRecord cut;
+    const std::vector<std::string> fields = CutValuesAtATag(record, &cut);
+    if (!c.cut) {
+      EXPECT_TRUE(fields.empty());
+      continue;
+    }
+    EXPECT_EQ(fields, std::vector<std::string>{"NOTES (\"" + std::string(c.value) + "\")"});
+    ASSERT_EQ(cut.fields.size(), 2u);
+    EXPECT_EQ(cut.fields[0].value, "K1AB");
+    EXPECT_EQ(cut.fields[1].value, c.cut);
+  }
 }
 
 TEST(QsoFromAdifTest, DateAndTimeStates) {

@@ -57,6 +57,10 @@ TEST(CabrilloReaderTest, ADamagedLineRefusesTheLog) {
       {"QSO: 1825 CW 2024-12-28 2200 K1ZZT FN42 W6UHM", "8 to 11 fields, this one has 7"},
       {"QSO: 1825 CW 2024-12-28 2200 K1ZZT 599 FN42 W6UHM 599 CM97 0 extra", "this one has 12"},
       {"QSO: 1.825 CW 2024-12-28 2200 K1ZZT FN42 W6UHM CM97", "not a number of kilohertz"},
+      {"QSO: 99999999999999999999 CW 2024-12-28 2200 K1ZZT FN42 W6UHM CM97", "kHz is too large"},
+      {"QSO: 1825 CW 2024-12-32 2200 K1ZZT FN42 W6UHM CM97", "the date 2024-12-32 is not a date"},
+      {"QSO: 1825 CW 28.12.2024 2200 K1ZZT FN42 W6UHM CM97", "the date 28.12.2024 is not a date"},
+      {"QSO: 1825 CW 2024-12-28 2460 K1ZZT FN42 W6UHM CM97", "the time 2460 is not a time HHMM"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -69,7 +73,29 @@ TEST(CabrilloReaderTest, ADamagedLineRefusesTheLog) {
     EXPECT_EQ(error.line, 3u);
     EXPECT_NE(error.message.find(c.message), std::string::npos) << error.message;
     EXPECT_TRUE(read.qsos.empty());
+    EXPECT_FALSE(error.lastLineCutShort);
   }
+}
+
+TEST(CabrilloReaderTest, ALastQsoLineWithoutLineEndIsCutShort) {
+  const std::string head = "START-OF-LOG: 3.0\nQSO: 1825 CW 2024-12-28 2159 K1ZZT FN42 K1AB FN42\n";
+  // Cut inside a field, or so that the rest still reads as a line without
+  // RST columns: either way the end of the file took its end.
+  for (const char* last : {"QSO: 1825 CW 2024-12-28 2200 K1ZZT 599 FN42 W6UHM 599 CM",
+                           "QSO: 1825 CW 2024-12-28 2200 K1ZZT 599 FN42 W6", "QSO: 1825 CW 2024-1"}) {
+    SCOPED_TRACE(last);
+    ContestLog read;
+    CabrilloError error;
+    ASSERT_FALSE(ReadCabrillo(head + last, &read, &error));
+    EXPECT_TRUE(error.lastLineCutShort);
+    EXPECT_EQ(error.line, 3u);
+    ASSERT_EQ(read.qsos.size(), 1u) << "the QSOs before it stand";
+    EXPECT_EQ(read.qsos[0].call, "K1AB");
+  }
+  ContestLog read;
+  CabrilloError error;
+  EXPECT_TRUE(ReadCabrillo(head + "END-OF-LOG:", &read, &error)) << "a last line that is not a QSO line";
+  EXPECT_EQ(read.qsos.size(), 1u);
 }
 
 TEST(CabrilloReaderTest, ReadsLinesEndedByCrAlone) {
@@ -147,6 +173,7 @@ TEST(LogFormatTest, TellsTheFormatByContent) {
   std::string lookalike;
   EXPECT_EQ(DetectLogFormat(std::string("MZ\x90\0\x03", 5), &lookalike), LogFormat::kUnknown);
   EXPECT_NE(lookalike.find("binary"), std::string::npos);
+  EXPECT_NE(lookalike.find("a NUL byte at offset 3"), std::string::npos) << lookalike;
   EXPECT_EQ(DetectLogFormat(std::string("<CALL:4>\0\x01", 10), &lookalike), LogFormat::kAdif);
 }
 

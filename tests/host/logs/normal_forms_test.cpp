@@ -50,10 +50,10 @@ TEST(NormalFormsTest, LogsAsALoggerStoresThem) {
        "<CALL:2>A1<QSO_DATE:8>20241228<TIME_ON:4>2300<EOR>",
        {"|B2|||||0", "|A1|||||0", "|C3|||||0"},
        {}},
-      {"6-character locators: GRIDSQUARE cut to its square, SRX_STRING as written",
+      {"6-character locators cut to their square from every field, in upper case",
        "<CALL:2>A1<GRIDSQUARE:6>en53li<MY_GRIDSQUARE:7> FN42hn<QSO_DATE:8>20241228<TIME_ON:4>2200<EOR>"
-       "<CALL:2>B2<SRX_STRING:6>EN53LI<STX_STRING:4>FN42<QSO_DATE:8>20241228<TIME_ON:4>2201<EOR>",
-       {"|A1|||FN42|en53|0", "|B2|||FN42|EN53LI|0"},
+       "<CALL:2>B2<SRX_STRING:6>EN53LI<STX_STRING:4>fn42<QSO_DATE:8>20241228<TIME_ON:4>2201<EOR>",
+       {"|A1|||FN42|EN53|0", "|B2|||FN42|EN53|0"},
        {}},
       {"missing or unreadable times go last in log order; a band not enumerated stays as written",
        "<CALL:2>A1<BAND:5>Top  <QSO_DATE:8>20241228<EOR>"
@@ -68,6 +68,30 @@ TEST(NormalFormsTest, LogsAsALoggerStoresThem) {
     EXPECT_EQ(Normalised(c.adi, &undated), c.passed);
     EXPECT_EQ(undated, c.undated);
   }
+}
+
+TEST(NormalFormsTest, LocatorsAsTheSquaresTheRulesCount) {
+  const struct {
+    const char* text;
+    const char* normal;
+    bool shortened;
+  } cases[] = {
+      {"fm29aa", "FM29", true},        {"FN42hn12", "FN42", true},
+      {" io91wm ", "IO91", true},      {"fn20", "FN20", false},
+      {"FN4", "FN4", false},           {"JO21QZ", "JO21QZ", false},  // Z: no subsquare
+      {"FN42hnx", "FN42hnx", false},   {"SZ42", "SZ42", false},      // S: no field
+      {"599 FN42", "599 FN42", false}, {"", "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    bool shortened = !c.shortened;
+    EXPECT_EQ(NormalLocator(c.text, &shortened), c.normal);
+    EXPECT_EQ(shortened, c.shortened);
+  }
+  LogQso qso;
+  qso.sentExchange = "FN42hn";
+  qso.receivedExchange = "jo21qk";
+  EXPECT_EQ(NormaliseQso(&qso), 2) << "both exchanges shortened";
 }
 
 TEST(NormalFormsTest, CheckArgumentsTakeTheSameForm) {

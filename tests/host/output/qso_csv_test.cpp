@@ -40,6 +40,7 @@ TEST(QsoCsvTest, AHeaderRowThenOneRowPerQso) {
   counted.km = 547;
   counted.points = 2;
   QsoRow rejected = counted;
+  counted.note = "past 14 hours of operating";
   rejected.km = -1;
   rejected.points = 0;
   rejected.received = "FN4";
@@ -54,9 +55,9 @@ TEST(QsoCsvTest, AHeaderRowThenOneRowPerQso) {
   for (int c; (c = std::fgetc(out)) != EOF;) text += char(c);
   std::fclose(out);
   EXPECT_EQ(text,
-            "date,time,call,sent,received,km,points,verdict\r\n"
-            "2024-12-28,2130,N3YHH,FN42,FN10,547,2,counted\r\n"
-            "2024-12-28,2130,N3YHH,FN42,FN4,,0,INCORRECT RECIEVED LOCATOR !!!\r\n");
+            "date,time,call,sent,received,km,points,verdict,note\r\n"
+            "2024-12-28,2130,N3YHH,FN42,FN10,547,2,counted,past 14 hours of operating\r\n"
+            "2024-12-28,2130,N3YHH,FN42,FN4,,0,INCORRECT RECIEVED LOCATOR !!!,\r\n");
 }
 
 }  // namespace

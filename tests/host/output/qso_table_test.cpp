@@ -23,7 +23,7 @@ std::string TableOf(const std::vector<QsoRow>& rows) {
 
 TEST(PrintableTest, ShowsBytesOutsidePrintableAsciiAsHex) {
   EXPECT_EQ(Printable("W1AW"), "W1AW");
-  EXPECT_EQ(Printable(std::string("\x1B]0;x\x07\r\n\0\x7F\xC3\xA9", 12)),
+  EXPECT_EQ(Printable(std::string("\x1B]0;x\x07\r\n\0\x7F\xC3\xA9", 12), false),
             "\\x1B]0;x\\x07\\x0D\\x0A\\x00\\x7F\\xC3\\xA9");
 }
 

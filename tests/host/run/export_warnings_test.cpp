@@ -32,6 +32,35 @@ TEST(ExportWarningsTest, NamesStoredLinesARobotRefusesInLogOrder) {
   EXPECT_EQ(ExportWarnings(qsos, stored), expected);
 }
 
+TEST(ExportWarningsTest, NamesEveryQsoTheFileWillNotHoldByReason) {
+  const auto verdict = [](QsoVerdict::Kind kind, const char* reason) {
+    QsoVerdict v;
+    v.kind = kind;
+    v.reason = reason;
+    return v;
+  };
+  // In time order as passed; numbers are the places in the log.
+  const std::vector<QsoVerdict> verdicts = {
+      verdict(QsoVerdict::kCounted, ""),
+      verdict(QsoVerdict::kRejected, "NO CONTEST BAND !!!"),
+      verdict(QsoVerdict::kDupe, ""),
+      verdict(QsoVerdict::kRejected, "INCORRECT RECIEVED LOCATOR !!!"),
+      verdict(QsoVerdict::kRejected, "NO CONTEST BAND !!!"),
+      verdict(QsoVerdict::kNoCall, ""),
+  };
+  std::vector<LogQso> qsos;
+  for (std::size_t number : {1, 5, 2, 3, 4, 6}) qsos.push_back(Qso(number, 1830000, true));
+  const std::string warning = UnexportedQsosWarning(qsos, verdicts);
+  EXPECT_EQ(warning.substr(0, warning.find(". ")),
+            "3 QSOs of the log will not be in the Cabrillo file, as the plug-in refused them: records 4, 5 "
+            "(NO CONTEST BAND !!!); record 3 (INCORRECT RECIEVED LOCATOR !!!)");
+  EXPECT_NE(warning.find("export again"), std::string::npos) << "what the operator can do";
+  EXPECT_EQ(UnexportedQsosWarning({Qso(1, 1830000, true), Qso(2, 1830000, true)},
+                                  {verdict(QsoVerdict::kCounted, ""), verdict(QsoVerdict::kDupe, "")}),
+            "")
+      << "a dupe is written";
+}
+
 TEST(ExportWarningsTest, NamesTenAndCountsTheRest) {
   std::vector<LogQso> qsos;
   for (std::size_t i = 1; i <= 12; ++i) qsos.push_back(Qso(i, 0, true));

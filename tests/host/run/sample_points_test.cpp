@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "host/logs/adif_log.h"
+#include "host/logs/normal_forms.h"
 #include "host/run/plugin_calls.h"
 #include "host/run/qso_pass.h"
 #include "loader/loaded_plugin.h"
@@ -57,7 +58,7 @@ TEST(SamplePointsTest, MatchDistancesComputedByHand) {
       {"W1OER", "FN42", 0, 1},       // the same square
       {"K2ZJI", "FN12", 492, 1},     // 77 W 42.5 N: 492.3 km
       {"K2SW", "FN13", 501, 2},      // 500.9 km
-      {"K9ZCT", "EN53", 1467, 3},    // GRIDSQUARE EN53li cut to its square
+      {"K9ZCT", "EN53", 1467, 3},    // GRIDSQUARE EN53li passed as its square
       {"W4TGM", "EL87", 1992, 4},    // 83 W 27.5 N: 1991.8 km
       {"W4BTI", "EL96", 2000, 5},    // 81 W 26.5 N: 2000.02 km
       {"ON7AO", "JO10", 5501, 12},   // 3 E 50.5 N: 5500.9 km
@@ -78,7 +79,8 @@ TEST(SamplePointsTest, MatchDistancesComputedByHand) {
       if (call && *call == c.call && !record) record = &r;
     }
     ASSERT_NE(record, nullptr);
-    const LogQso qso = QsoFromAdif(*record, 1);
+    LogQso qso = QsoFromAdif(*record, 1);
+    NormaliseQso(&qso);
     EXPECT_EQ(qso.sentExchange, "FN42");
     EXPECT_EQ(qso.receivedExchange, c.received);
     EXPECT_EQ(PointsAlone(plugin->api(), qso), c.points);

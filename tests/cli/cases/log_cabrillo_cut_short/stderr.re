@@ -1,0 +1,3 @@
+sptdc-host: warning: cut\.log: line 4: the QSO line has no line end; the end of the file cut it short, and it is left out
+sptdc-host: 1 records read, 1 stored, 0 rejected; .*
+...

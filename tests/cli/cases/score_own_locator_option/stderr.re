@@ -1,0 +1,3 @@
+sptdc-host: 2 records read, 2 stored, 0 rejected; .*
+sptdc-host: 2 counted, 0 dupes, 0 rejected
+...

@@ -1,0 +1,3 @@
+...
+sptdc-host: claimed 1791 points x 1\.5 \(LOW\) = 2687
+sptdc-host: the bonus for working LOW and QRP stations is applied by the sponsor's cross-check of all logs
