@@ -4,12 +4,13 @@
 
 #include "host/crosscheck/check_steps.h"
 #include "host/crosscheck/contest_time.h"
+#include "host/logs/contest_period.h"
 
 namespace sptdc::host::crosscheck {
 
 namespace {
 
-constexpr std::int64_t kStartOfDaySeconds = 15 * 3600;
+constexpr std::int64_t kStartOfDaySeconds = kContestStartSecond;
 
 }  // namespace
 

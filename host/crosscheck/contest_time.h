@@ -8,11 +8,12 @@
 #include <string>
 
 #include "host/logs/contest_log.h"
+#include "host/logs/contest_period.h"
 
 namespace sptdc::host::crosscheck {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
-constexpr std::int64_t kPeriodSeconds = kSecondsPerDay;  // the contest's 24 hours
+constexpr std::int64_t kPeriodSeconds = kContestSeconds;
 
 // The instant of a QSO time in the kValid state.
 std::int64_t ContestSecond(const QsoTime& time);

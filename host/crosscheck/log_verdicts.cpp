@@ -6,15 +6,9 @@
 #include <limits>
 
 #include "host/crosscheck/check_steps.h"
+#include "host/logs/contest_period.h"
 
 namespace sptdc::host::crosscheck {
-
-namespace {
-
-constexpr std::int64_t kOffTimeSeconds = 30 * 60;
-constexpr std::int64_t kOperatingLimitSeconds = 840 * 60;
-
-}  // namespace
 
 void JudgeLogsAlone(CheckLines* lines, std::vector<LogCheck>* checks) {
   // The log that last worked each call, so a call seen again in it is a dupe.
@@ -27,7 +21,7 @@ void JudgeLogsAlone(CheckLines* lines, std::vector<LogCheck>* checks) {
       Line& line = lines->lines[i];
       if (line.timed && line.inPeriod) {
         const std::int64_t gap = line.time - previous;
-        if (walking && gap < kOffTimeSeconds) operating += gap;
+        if (walking && gap < kShortestOffTimeSeconds) operating += gap;
         walking = true;
         previous = line.time;
       }
