@@ -8,6 +8,7 @@
 namespace sptdc::host {
 
 int RunVersion(const HostOptions& options);
+int RunCrossCheck(const HostOptions& options);
 int RunGrid(const EntryPoints& api, const HostOptions& options);
 int RunScore(const EntryPoints& api, const HostOptions& options);
 int RunExport(const EntryPoints& api, const HostOptions& options);

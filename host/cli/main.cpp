@@ -34,6 +34,7 @@ int Run(const HostOptions& options) {
     return kExitDone;
   }
   if (options.command == Command::kVersion) return RunVersion(options);
+  if (options.command == Command::kCrossCheck) return RunCrossCheck(options);
   std::string error;
   const std::string path = options.pluginPath.empty() ? LoadedPlugin::DefaultPath() : options.pluginPath;
   const std::unique_ptr<LoadedPlugin> plugin = LoadedPlugin::Load(path, &error);

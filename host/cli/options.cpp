@@ -6,6 +6,7 @@
 #include "host/logs/adif_date.h"
 #include "host/logs/control_bytes.h"
 #include "host/logs/normal_forms.h"
+#include "util/ascii.h"
 
 namespace sptdc::host {
 
@@ -15,12 +16,19 @@ struct CommandWord {
   const char* word;
   Command command;
   std::size_t operands;  // the arguments that follow the command word
+  bool orMore;           // at least that many
 };
 
 const CommandWord kCommands[] = {
-    {"score", Command::kScore, 1}, {"export", Command::kExport, 1}, {"check", Command::kCheck, 2},
-    {"list", Command::kList, 1},   {"map", Command::kMap, 1},       {"report", Command::kReport, 1},
-    {"grid", Command::kGrid, 1},   {"help", Command::kHelp, 0},
+    {"score", Command::kScore, 1, false},
+    {"export", Command::kExport, 1, false},
+    {"check", Command::kCheck, 2, false},
+    {"list", Command::kList, 1, false},
+    {"map", Command::kMap, 1, false},
+    {"report", Command::kReport, 1, false},
+    {"crosscheck", Command::kCrossCheck, 1, true},
+    {"grid", Command::kGrid, 1, false},
+    {"help", Command::kHelp, 0, false},
 };
 
 // The options that take a value, and where it goes (those that are checked
@@ -42,10 +50,25 @@ struct Arguments {
   std::vector<std::string> words;
   bool bandOrMode = false;
   bool output = false;
-  bool logOption = false;  // --grid, --start or --power
+  bool logOption = false;    // --grid or --power
+  bool start = false;        // --start
+  bool crossOption = false;  // --window or --penalty
 };
 
-const char* const kCheckedOptions[] = {"--date", "--grid", "--start", "--power", "--header"};
+const char* const kCheckedOptions[] = {"--date",   "--grid",   "--start",  "--power",
+                                       "--header", "--window", "--penalty"};
+
+// A whole number from 0 to 9999, as --window and --penalty take.
+bool ReadCount(const std::string& text, int* count) {
+  if (text.empty() || text.size() > 4) return false;
+  int value = 0;
+  for (char c : text) {
+    if (!IsAsciiDigit(c)) return false;
+    value = value * 10 + (c - '0');
+  }
+  *count = value;
+  return true;
+}
 
 // The value of an option that is checked as it is read.
 bool ReadCheckedValue(const std::string& option, const std::string& value, HostOptions* options,
@@ -79,6 +102,11 @@ bool ReadCheckedValue(const std::string& option, const std::string& value, HostO
     if (options->power == PowerCategory::kUnknown) *error = "--power needs HIGH, LOW or QRP, not " + value;
     return options->power != PowerCategory::kUnknown;
   }
+  if (option == "--window" || option == "--penalty") {
+    int* count = option == "--window" ? &options->windowMinutes : &options->penalty;
+    if (!ReadCount(value, count)) *error = option + " needs a whole number from 0 to 9999, not " + value;
+    return error->empty();
+  }
   options->headerAnswers.push_back(value);  // checked against the header's fields by export
   return true;
 }
@@ -110,7 +138,9 @@ bool ReadArguments(const std::vector<std::string>& args, HostOptions* options, A
     const std::string& value = args[++i];
     if (checked) {
       if (!ReadCheckedValue(arg, value, options, error)) return false;
-      seen->logOption = seen->logOption || arg == "--grid" || arg == "--start" || arg == "--power";
+      seen->logOption = seen->logOption || arg == "--grid" || arg == "--power";
+      seen->start = seen->start || arg == "--start";
+      seen->crossOption = seen->crossOption || arg == "--window" || arg == "--penalty";
       continue;
     }
     // The own call reaches the plug-in's files: a control byte would break
@@ -141,7 +171,11 @@ bool ReadCommand(const Arguments& seen, HostOptions* options, std::string* error
     *error = "unknown command " + words[0];
     return false;
   }
-  if (words.size() != found->operands + 1) {
+  if (found->orMore && words.size() < found->operands + 1) {
+    *error = words[0] + " takes one argument or more";
+    return false;
+  }
+  if (!found->orMore && words.size() != found->operands + 1) {
     const char* const kTakes[] = {" takes no argument", " takes one argument", " takes two arguments"};
     *error = words[0] + kTakes[found->operands];
     return false;
@@ -155,16 +189,27 @@ bool ReadCommand(const Arguments& seen, HostOptions* options, std::string* error
     *error = "--csv belongs to list";
     return false;
   }
-  const bool writesFile = options->command == Command::kMap || options->command == Command::kReport;
+  const Command command = options->command;
+  const bool writesFile =
+      command == Command::kMap || command == Command::kReport || command == Command::kCrossCheck;
   if (seen.output != writesFile) {
-    *error = seen.output
-                 ? "-o belongs to map and report"
-                 : words[0] + " needs -o " + (options->command == Command::kMap ? "FILE.svg" : "FILE.html");
+    const char* const needs = command == Command::kMap      ? "FILE.svg"
+                              : command == Command::kReport ? "FILE.html"
+                                                            : "DIR";
+    *error = seen.output ? "-o belongs to map, report and crosscheck" : words[0] + " needs -o " + needs;
     return false;
   }
-  const bool readsLog = options->command != Command::kGrid && options->command != Command::kHelp;
-  if (seen.logOption && !readsLog) {
+  const bool readsLog = command != Command::kGrid && command != Command::kHelp;
+  if ((seen.logOption || seen.start) && !readsLog) {
     *error = "--grid, --start and --power belong to the commands that read a log";
+    return false;
+  }
+  if (seen.logOption && command == Command::kCrossCheck) {
+    *error = "--grid and --power do not apply to crosscheck: each log gives its own";
+    return false;
+  }
+  if (seen.crossOption && command != Command::kCrossCheck) {
+    *error = "--window and --penalty belong to crosscheck";
     return false;
   }
   if (!options->headerAnswers.empty() && options->command != Command::kExport) {
@@ -173,6 +218,8 @@ bool ReadCommand(const Arguments& seen, HostOptions* options, std::string* error
   }
   if (options->command == Command::kGrid) {
     options->gridText = words[1];
+  } else if (options->command == Command::kCrossCheck) {
+    options->logPaths.assign(words.begin() + 1, words.end());
   } else if (found->operands > 0) {
     options->logPath = words[1];
   }

@@ -11,7 +11,7 @@
 
 namespace sptdc::host {
 
-enum class Command { kScore, kExport, kCheck, kList, kMap, kReport, kGrid, kHelp, kVersion };
+enum class Command { kScore, kExport, kCheck, kList, kMap, kReport, kCrossCheck, kGrid, kHelp, kVersion };
 
 struct HostOptions {
   Command command = Command::kHelp;
@@ -33,6 +33,10 @@ struct HostOptions {
   QsoTime start;                                  // when hasStart
   PowerCategory power = PowerCategory::kUnknown;  // kUnknown: the log's CATEGORY-POWER:
   std::vector<std::string> headerAnswers;         // export: --header KEY=VALUE, as given
+  // crosscheck: the logs (files or folders of them) and -o's folder
+  std::vector<std::string> logPaths;
+  int windowMinutes = 10;  // how far apart two logs' times of one QSO may be
+  int penalty = 0;         // times a lost QSO's base points taken off as well
 };
 
 // Reads the arguments after the program name. Options may stand before or

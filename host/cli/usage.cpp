@@ -33,6 +33,12 @@ const char* HostUsage() {
          "                       one HTML page on the log: the score, the warnings,\n"
          "                       the map, each hour, the longest QSOs and every QSO\n"
          "                       with its verdict\n"
+         "  crosscheck LOG... -o DIR\n"
+         "                       the sponsor's check of a whole contest: every log's\n"
+         "                       QSOs against all the others (LOG: files, or folders of\n"
+         "                       them; no plug-in is loaded); writes results.csv,\n"
+         "                       qsos.csv, summary.txt, refused.txt and reports/CALL.txt\n"
+         "                       into DIR (created when missing)\n"
          "  grid TEXT            is TEXT a valid exchange, as a log's locator is passed\n"
          "                       (exit 0 valid, 1 not)\n"
          "  help                 this text\n"
@@ -47,6 +53,10 @@ const char* HostUsage() {
          "                       none (no STX_STRING or MY_GRIDSQUARE)\n"
          "  --start YYYY-MM-DDTHH:MMZ\n"
          "                       the start of the contest period, in UTC\n"
+         "  --window MIN         crosscheck: how far apart two logs' times of one QSO may\n"
+         "                       be, after clock corrections (default 10)\n"
+         "  --penalty N          crosscheck: N times a QSO's base points off as well for\n"
+         "                       each nil, busted-call or busted-grid QSO (default 0)\n"
          "  --power P            the power category HIGH, LOW or QRP, for the claimed\n"
          "                       score (default: CATEGORY-POWER: of a Cabrillo log)\n"
          "  --header KEY=VALUE   export: answers a header field by its Cabrillo tag or\n"
@@ -54,7 +64,7 @@ const char* HostUsage() {
          "                       values and the header is confirmed (Linux)\n"
          "  --band B, --mode M   band and mode for check (default: 160m, CW)\n"
          "  --csv                list as CSV, for a spreadsheet\n"
-         "  -o FILE              the file map or report writes\n"
+         "  -o FILE              the file map or report writes; crosscheck's folder\n"
          "  -C DIR               run score or export in DIR (created with its parents\n"
          "                       when missing), where the plug-in writes its files; the\n"
          "                       other commands leave no file behind\n"
@@ -67,10 +77,11 @@ const char* HostUsage() {
          "saved header unchanged: 22 empty lines, then OK. --header answers fields by\n"
          "name instead, and nothing is read from standard input.\n"
          "\n"
-         "Exit status: 0 done, 1 grid not valid or check dupe, 2 error (also a folder\n"
-         "that cannot be written, or a --header value the field does not take), 3 check\n"
-         "refused, 4 export that wrote no Cabrillo file (the header cancelled or not\n"
-         "confirmed, or the file could not be written).\n";
+         "Exit status: 0 done, 1 grid not valid, check dupe or a log crosscheck refused\n"
+         "(listed in DIR/refused.txt), 2 error (also a folder that cannot be written, or\n"
+         "a --header value the field does not take), 3 check refused, 4 export that\n"
+         "wrote no Cabrillo file (the header cancelled or not confirmed, or the file\n"
+         "could not be written).\n";
 }
 
 }  // namespace sptdc::host

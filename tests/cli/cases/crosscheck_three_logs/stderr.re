@@ -1,0 +1,1 @@
+sptdc-host: 3 logs read, 3 checked, 0 refused; 6 QSO lines: not-160m 0, not-cw 0, invalid-grid 0, out-of-period 0, dupe 0, over-14h 0, ok 3, busted-grid 1, busted-call 0, nil 1, unique 1, unverified 0; [0-9.]+ s; results in out
