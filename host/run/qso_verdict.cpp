@@ -3,27 +3,15 @@
 #include <algorithm>
 
 #include "log/qso_record.h"
+#include "plugin/rejection_report.h"
 
 namespace sptdc::host {
-
-namespace {
-
-// A report line ends in its message, which begins with three spaces; the
-// fields before it are separated by two.
-std::string MessageOf(const std::string& line) {
-  std::string text = line;
-  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-  const std::size_t start = text.rfind("   ");
-  return start == std::string::npos ? text : text.substr(start + 3);
-}
-
-}  // namespace
 
 QsoVerdict VerdictOf(bool stored, bool repeat, const std::string& call, const std::string& reportLines) {
   QsoVerdict verdict;
   if (!stored) {
     verdict.kind = QsoVerdict::kRejected;
-    verdict.reason = MessageOf(reportLines.substr(0, reportLines.find('\n')));
+    verdict.reason = RejectionMessage(reportLines.substr(0, reportLines.find('\n')));
     if (verdict.reason.empty()) verdict.reason = "rejected (no report line)";
   } else if (!CountsForScore(call, repeat)) {
     verdict.kind = repeat ? QsoVerdict::kDupe : QsoVerdict::kNoCall;

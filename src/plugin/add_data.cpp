@@ -3,8 +3,7 @@
 #include "env/output_file.h"
 #include "geo/world_pos.h"
 #include "plugin/plugin.h"
-#include "util/ascii.h"
-#include "util/format.h"
+#include "plugin/rejection_report.h"
 
 namespace sptdc {
 
@@ -18,14 +17,8 @@ namespace {
 // it always was.
 constexpr std::size_t kMaxDupeLines = 10;
 
-// The host's texts as they stand, but never a control byte: each is one
-// field of the line (LineField).
 void WriteRejection(OutputFile& report, const QsoInput& qso, const std::string& time, const char* message) {
-  report.Write(Format("QSO:  %u  %s  %s  %s  %s  %s  %s  %s  %s%s\r\n",
-                      static_cast<unsigned>(qso.frequencyHz / 1000u), LineField(qso.mode).c_str(),
-                      time.c_str(), LineField(qso.myCall).c_str(), LineField(qso.sentRst).c_str(),
-                      LineField(qso.sentExchange).c_str(), LineField(qso.call).c_str(),
-                      LineField(qso.receivedRst).c_str(), LineField(qso.receivedExchange).c_str(), message));
+  report.Write(RejectionLine(qso, time, message));
 }
 
 }  // namespace
@@ -50,13 +43,13 @@ int Plugin::AddData(const QsoInput& qso) {
   received.Parse(qso.receivedExchange);
   const char* rejection = nullptr;
   if (!received.IsValid()) {
-    rejection = "   INCORRECT RECIEVED LOCATOR !!!";
+    rejection = "INCORRECT RECIEVED LOCATOR !!!";
   } else if (!BandRules.Contains(qso.band)) {
-    rejection = "   NO CONTEST BAND !!!";
+    rejection = "NO CONTEST BAND !!!";
   } else if (!ModeRules.Contains(qso.mode)) {
-    rejection = "   NO CONTEST MODE !!!";
+    rejection = "NO CONTEST MODE !!!";
   } else if (qso.receivedExchange.empty() || qso.sentExchange.empty()) {
-    rejection = "   Not full control number recieved !!!";
+    rejection = "Not full control number recieved !!!";
   }
   if (rejection) {
     WriteRejection(report, qso, time, rejection);
@@ -68,7 +61,7 @@ int Plugin::AddData(const QsoInput& qso) {
   const std::size_t earlier = QsoList.CountMatches(record.m_call, record.m_band, record.m_mode);
   record.m_dupe = earlier > 0 ? 1 : 0;
   for (std::size_t match = 0; match < earlier && match < kMaxDupeLines; ++match) {
-    WriteRejection(report, qso, time, "   DUPE !!!");
+    WriteRejection(report, qso, time, "DUPE !!!");
   }
   QsoList.Append(std::move(record));
   return 1;

@@ -47,9 +47,9 @@ int Plugin::IsValidExchange(const std::string& exchange, int exchangeIndex) cons
 }
 
 const char* Plugin::GetResult() {
-  ScoreText score = BuildScoreText(QsoList.Records(), SeenBands, run_.RunDate, run_.StationCall,
-                                   run_.CabrilloRequested == 0);
-  ResultText = std::move(score.text);
+  const Score score =
+      ComputeScore(QsoList.Records(), SeenBands, run_.RunDate, run_.StationCall, run_.CabrilloRequested == 0);
+  ResultText = ScoreTextOf(score);
   ClaimedScore = score.totalPoints;
   if (run_.CabrilloRequested != 0) CabrilloLog.Export(QsoList.Records(), ClaimedScore);
   return ResultText.c_str();

@@ -88,13 +88,12 @@ void SortBands(std::vector<std::string>& bands) {
   bands = std::move(sorted);
 }
 
-ScoreText BuildScoreText(const std::vector<CInfo>& qsos, BandList& bands, const std::string& runDate,
-                         const std::string& stationCall, bool withRates) {
+Score ComputeScore(const std::vector<CInfo>& qsos, BandList& bands, const std::string& runDate,
+                   const std::string& stationCall, bool withRates) {
+  Score score;
+  score.runDate = runDate;
+  score.stationCall = stationCall;
   RateTally rates(qsos);
-  ScoreText score;
-  int lastQsoPoints = 0;
-  score.text = Format("SPTDC TEST Contest %s\r\n\tContestant: %s \r\nBand\tQSOs\tPoints\r\n", runDate.c_str(),
-                      stationCall.c_str());
 
   SortBands(bands.Entries());
   // Each QSO counts in the rows of the bands equal to its own (the list
@@ -105,33 +104,38 @@ ScoreText BuildScoreText(const std::vector<CInfo>& qsos, BandList& bands, const 
   std::iota(byText.begin(), byText.end(), std::size_t{0});
   std::stable_sort(byText.begin(), byText.end(),
                    [&bands](std::size_t a, std::size_t b) { return text::Compare(bands[a], bands[b]) < 0; });
-  std::vector<int> rowQsos(rows, 0);
-  std::vector<int> rowPoints(rows, 0);
+  for (std::size_t b = 0; b < rows; ++b) score.bands.push_back({bands[b], 0, 0});
   for (std::size_t k = 0; k < qsos.size(); ++k) {
     const CInfo& qso = qsos[k];
-    if (qso.m_call.empty() || qso.m_dupe != 0) continue;
+    if (!CountsForScore(qso.m_call, qso.m_dupe != 0)) continue;
     const auto lower = std::lower_bound(
         byText.begin(), byText.end(), qso.m_band,
         [&bands](std::size_t row, const std::string& band) { return text::Compare(bands[row], band) < 0; });
     for (auto row = lower; row != byText.end() && text::Equal(bands[*row], qso.m_band); ++row) {
       const int points = QsoPoints(LocatorDistance(qso.m_sentExchange, qso.m_receivedExchange));
       if (withRates) rates.Account(qso.m_time, points);
-      ++rowQsos[*row];
-      rowPoints[*row] += points;
-      if (k + 1 == qsos.size()) lastQsoPoints = points;
+      ++score.bands[*row].qsos;
+      score.bands[*row].points += points;
+      if (k + 1 == qsos.size()) score.lastQsoPoints = points;
     }
   }
-
-  int totalQsos = 0;
-  for (std::size_t b = 0; b < rows; ++b) {
-    score.text += Format("%s\t %i\t  %i\r\n", bands[b].c_str(), rowQsos[b], rowPoints[b]);
-    totalQsos += rowQsos[b];
-    score.totalPoints += rowPoints[b];
+  for (const BandScore& band : score.bands) {
+    score.totalQsos += band.qsos;
+    score.totalPoints += band.points;
   }
-
-  score.text += Format("Total\t %i\t  %i\r\n", totalQsos, score.totalPoints);
-  if (withRates && !qsos.empty()) score.text += rates.Block(lastQsoPoints);
+  if (withRates && !qsos.empty()) score.rates = rates;
   return score;
+}
+
+std::string ScoreTextOf(const Score& score) {
+  std::string text = Format("SPTDC TEST Contest %s\r\n\tContestant: %s \r\nBand\tQSOs\tPoints\r\n",
+                            score.runDate.c_str(), score.stationCall.c_str());
+  for (const BandScore& band : score.bands) {
+    text += Format("%s\t %i\t  %i\r\n", band.band.c_str(), band.qsos, band.points);
+  }
+  text += Format("Total\t %i\t  %i\r\n", score.totalQsos, score.totalPoints);
+  if (score.rates) text += score.rates->Block(score.lastQsoPoints);
+  return text;
 }
 
 }  // namespace sptdc

@@ -86,7 +86,7 @@ TEST(SortBandsTest, GivesTheExchangeSortsOrderForAnyMixOfEqualKeys) {
   }
 }
 
-TEST(BuildScoreTextTest, ManyBandsGetTheirRowsInTheExchangeSortsOrder) {
+TEST(ComputeScoreTest, ManyBandsGetTheirRowsInTheExchangeSortsOrder) {
   BandList bands;
   std::vector<CInfo> qsos;
   std::map<std::string, int> counted;
@@ -109,9 +109,11 @@ TEST(BuildScoreTextTest, ManyBandsGetTheirRowsInTheExchangeSortsOrder) {
     rows += band + "\t " + std::to_string(counted[band]) + "\t  " + std::to_string(counted[band]) + "\r\n";
     total += counted[band];
   }
-  const ScoreText score = BuildScoreText(qsos, bands, "27.12.2008", "PA3ABC", false);
-  EXPECT_EQ(score.text, std::string(kHeader) + rows + "Total\t " + std::to_string(total) + "\t  " +
-                            std::to_string(total) + "\r\n");
+  const Score score = ComputeScore(qsos, bands, "27.12.2008", "PA3ABC", false);
+  EXPECT_EQ(ScoreTextOf(score), std::string(kHeader) + rows + "Total\t " + std::to_string(total) + "\t  " +
+                                    std::to_string(total) + "\r\n");
+  EXPECT_EQ(score.totalQsos, total);
+  EXPECT_FALSE(score.rates) << "no rate block was asked for";
   EXPECT_EQ(score.totalPoints, total);
   EXPECT_EQ(bands.Entries(), order);
 }
