@@ -40,9 +40,7 @@ struct IniLine {
 };
 
 std::string TrimmedRange(const std::string& text, std::size_t begin, std::size_t end) {
-  while (begin < end && IsBlank(text[begin])) ++begin;
-  while (end > begin && IsBlank(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
+  return TrimBlanks(text.substr(begin, end - begin));
 }
 
 IniLine ScanLine(const std::string& text, std::size_t begin) {
