@@ -4,17 +4,12 @@
 
 #include "host/output/hour_tallies.h"
 #include "host/output/html_page.h"
+#include "util/ascii.h"
 #include "util/format.h"
 
 namespace sptdc::host {
 
 namespace {
-
-std::string Trimmed(const std::string& text) {
-  const std::size_t start = text.find_first_not_of(" \t\r");
-  if (start == std::string::npos) return "";
-  return text.substr(start, text.find_last_not_of(" \t\r") - start + 1);
-}
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -37,10 +32,10 @@ std::string ScoreTextHtml(const std::string& text) {
   std::vector<Line> lines;
   std::string heading;
   std::vector<const Line*> tableLines;
-  for (const std::string& raw : Split(text, '\n')) lines.push_back({Trimmed(raw), {}});
+  for (const std::string& raw : Split(text, '\n')) lines.push_back({TrimBlanks(raw), {}});
   for (Line& line : lines) {
     for (const std::string& field : Split(line.text, '\t')) {
-      if (!Trimmed(field).empty()) line.fields.push_back(Trimmed(field));
+      if (!TrimBlanks(field).empty()) line.fields.push_back(TrimBlanks(field));
     }
     if (heading.empty()) heading = line.text;
     if (line.fields.size() >= 2) tableLines.push_back(&line);
@@ -68,8 +63,8 @@ std::string ScoreTextHtml(const std::string& text) {
     if (colon == std::string::npos) {
       html += "<p>" + HtmlEscaped(line.text) + "</p>\n";
     } else {
-      terms += "<dt>" + HtmlEscaped(Trimmed(line.text.substr(0, colon))) + "</dt><dd>" +
-               HtmlEscaped(Trimmed(line.text.substr(colon + 1))) + "</dd>\n";
+      terms += "<dt>" + HtmlEscaped(TrimBlanks(line.text.substr(0, colon))) + "</dt><dd>" +
+               HtmlEscaped(TrimBlanks(line.text.substr(colon + 1))) + "</dd>\n";
     }
   }
   if (!terms.empty()) html += "<dl>\n" + terms + "</dl>\n";

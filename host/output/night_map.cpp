@@ -8,6 +8,7 @@
 #include "geo/world_pos.h"
 #include "host/output/azimuthal_projection.h"
 #include "host/output/hour_tallies.h"
+#include "host/output/html_page.h"
 #include "host/output/map_labels.h"
 #include "host/output/world_map.h"
 #include "util/format.h"
@@ -34,30 +35,6 @@ constexpr std::size_t kNamedLongest = 3;
 
 // A ring at every points step of the contest.
 constexpr double kRingKm = kPointsStepKm;
-
-std::string Escaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        // XML 1.0 forbids most control bytes; bytes above ASCII may not be UTF-8.
-        out += (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7E) ? '?' : c;
-    }
-  }
-  return out;
-}
 
 // From blue (1 point) through green and yellow to red (the most points).
 std::string PointsColour(int points, int maxPoints) {
@@ -177,8 +154,8 @@ void AppendDots(const std::vector<QsoDot>& dots, const MapScale& scale, std::str
         "<circle cx=\"%.1f\" cy=\"%.1f\" r=\"%.0f\" fill=\"%s\"><title>%s %s %s km, %d pts</title>"
         "</circle>\n",
         dot.at.x, dot.at.y, kDotRadius, PointsColour(row.points, scale.maxPoints).c_str(),
-        Escaped(row.call).c_str(), Escaped(row.received).c_str(),
-        Escaped(row.HasDistance() ? row.KmText() : "?").c_str(), row.points);
+        HtmlEscaped(row.call).c_str(), HtmlEscaped(row.received).c_str(),
+        HtmlEscaped(row.HasDistance() ? row.KmText() : "?").c_str(), row.points);
   }
   *svg += "</g>\n";
 }
@@ -204,7 +181,7 @@ void AppendLongestNames(const std::vector<QsoRow>& rows, const std::vector<QsoDo
         {x - in, y - 20, outward, 11, 4}, {x - in, y + 27, outward, 11, 4},
     };
     const std::string text =
-        Format("%zu. %s %d km", rank + 1, Escaped(longest[rank]->call).c_str(), int(longest[rank]->km));
+        Format("%zu. %s %d km", rank + 1, HtmlEscaped(longest[rank]->call).c_str(), int(longest[rank]->km));
     *svg += HaloText(labels->Place(text, offered), text, "#900", "font-weight=\"bold\"");
   }
 }
@@ -280,15 +257,15 @@ bool NightMapSvg(const std::vector<QsoRow>& rows, const std::string& title, std:
     return false;
   }
   *svg = Format(
-      "<?xml version=\"1.0\" encoding=\"US-ASCII\"?>\n"
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"%.0f\" height=\"%.0f\" "
       "viewBox=\"0 0 %.0f %.0f\" style=\"font-family: sans-serif\">\n"
       "<rect width=\"100%%\" height=\"100%%\" fill=\"#fff\"/>\n"
       "<text x=\"20\" y=\"30\" font-size=\"18\" font-weight=\"bold\">%s</text>\n"
       "<text x=\"20\" y=\"50\" font-size=\"12\" fill=\"#445\">centred on %s; rings every %d km; the %d "
       "longest QSOs named</text>\n",
-      kWidth, kHeight, kWidth, kHeight, Escaped(title).c_str(), Escaped(centre->sent).c_str(), int(kRingKm),
-      int(kNamedLongest));
+      kWidth, kHeight, kWidth, kHeight, HtmlEscaped(title).c_str(), HtmlEscaped(centre->sent).c_str(),
+      int(kRingKm), int(kNamedLongest));
   const MapScale scale = ScaleOf(rows);
   double centreLon = 0, centreLat = 0;
   LocatorCenter(centre->sent, centreLon, centreLat);
