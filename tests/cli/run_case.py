@@ -22,6 +22,10 @@ from check_svg import faults as svg_faults
 
 KEEP = ".keep"  # stands in a folder only so that git keeps the folder
 
+# What Wine itself may print on standard error, never the host: its X
+# display going away under a Wine server that outlives one run.
+WINE_NOISE = re.compile(rb"^X connection to \S+ broken \(explicit kill or server shutdown\)\.\r?\n", re.M)
+
 
 def read(case, name):
     path = os.path.join(case, name)
@@ -160,7 +164,7 @@ def main():
     if result.returncode != status:
         faults.append("exit status %d, expected %d" % (result.returncode, status))
     faults += check_stream(case, "stdout", result.stdout, places)
-    faults += check_stream(case, "stderr", result.stderr, places)
+    faults += check_stream(case, "stderr", WINE_NOISE.sub(b"", result.stderr), places)
     maps = [line.split() for line in text(read(case, "svg") or b"").splitlines()]
     page = text(read(case, "html") or b"").splitlines()
     pages = [page[0].split()[0]] if page else []
