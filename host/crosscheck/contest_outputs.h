@@ -39,6 +39,22 @@ class QsoCsv {
 // reports/CALL.txt: what happened to one checked log, in words.
 std::string EntrantReport(const std::vector<ContestLog>& logs, const ContestCheck& check, std::size_t log);
 
+// The parts of the report that its HTML page (results_site.h) shows too:
+// a QSO's time ("2024-12-28 2105", or "no readable time"); why a QSO that
+// is not scored lost its points (what the other log says, or what the log
+// itself shows); the results row in words, "Name: value" lines.
+std::string WhenText(const QsoTime& time);
+std::string LossText(const std::vector<ContestLog>& logs, const ContestCheck& check, const LogQso& qso,
+                     const QsoCheck& judged, const Entrant& entrant);
+std::string EntrantSummary(const LogCheck& log);
+
+// The heading of a log's group in summary.txt: "LOW SINGLE-OP", or
+// "Check logs (not ranked)".
+std::string CategoryTitle(const Entrant& entrant);
+
+// The notes of a results row: "power assumed HIGH; clock +40 min", or empty.
+std::string ResultNotes(const LogCheck& log);
+
 // summary.txt: the period, the results by category, the verdict counts.
 std::string SummaryText(const ContestCheck& check);
 

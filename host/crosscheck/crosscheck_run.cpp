@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "host/crosscheck/contest_outputs.h"
+#include "host/crosscheck/results_site.h"
 #include "host/crosscheck/safe_file_name.h"
 #include "util/format.h"
 
@@ -64,8 +65,10 @@ std::string RefusedText(const std::vector<std::string>& sources, const std::vect
   return text;
 }
 
+// reports/CALL.txt, and CALL.html and index.html in dir.
 bool WriteReports(const std::vector<ContestLog>& logs, const ContestCheck& check,
-                  const std::filesystem::path& folder, std::string* error) {
+                  const std::filesystem::path& dir, std::string* error) {
+  const std::filesystem::path folder = dir / "reports";
   if (!MakeFolder(folder, error)) return false;
   std::vector<std::size_t> checked;
   std::vector<std::string> calls;
@@ -75,10 +78,14 @@ bool WriteReports(const std::vector<ContestLog>& logs, const ContestCheck& check
     calls.push_back(check.logs[i].entrant.call);
   }
   const std::vector<std::string> names = ReportFileNames(calls);
+  const std::vector<std::string> pages = PageFileNames(names);
+  std::vector<std::string> pageOfLog(check.logs.size());
   for (std::size_t k = 0; k < checked.size(); ++k) {
+    pageOfLog[checked[k]] = pages[k];
     if (!WriteFile(folder / names[k], EntrantReport(logs, check, checked[k]), error)) return false;
+    if (!WriteFile(dir / pages[k], EntrantPageHtml(logs, check, checked[k]), error)) return false;
   }
-  return true;
+  return WriteFile(dir / "index.html", ResultsIndexHtml(check, pageOfLog), error);
 }
 
 bool WriteQsoCsv(const std::vector<ContestLog>& logs, const ContestCheck& check,
@@ -134,8 +141,8 @@ bool RunCrossCheck(const std::vector<ContestLog>& logs, const std::vector<std::s
   if (!WriteFile(dir / "refused.txt", RefusedText(sources, unread, check), error)) return false;
   say("writing qsos.csv");
   if (!WriteQsoCsv(logs, check, dir / "qsos.csv", error)) return false;
-  say(Format("writing %zu reports", counts->logsChecked));
-  return WriteReports(logs, check, dir / "reports", error);
+  say(Format("writing %zu reports and pages", counts->logsChecked));
+  return WriteReports(logs, check, dir, error);
 }
 
 std::string CountsText(const CrossCheckCounts& counts) {

@@ -33,6 +33,8 @@ struct CrossCheckCounts {
 // created when missing:
 //   results.csv, qsos.csv   see contest_outputs.h
 //   reports/CALL.txt       one per checked log, named by ReportFileNames
+//   index.html, CALL.html  the results and each checked log's report as web
+//                          pages (results_site.h), CALL as in reports/
 //   summary.txt            the results by category
 //   refused.txt            "SOURCE: REASON" per refused log (unread ones
 //                          first, in the order given); empty when none

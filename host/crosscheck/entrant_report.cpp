@@ -8,13 +8,13 @@
 
 namespace sptdc::host::crosscheck {
 
-namespace {
-
 std::string WhenText(const QsoTime& time) {
   if (time.state != QsoTime::kValid) return "no readable time";
   const std::int64_t second = ContestSecond(time);
   return DateText(second) + " " + TimeText(second);
 }
+
+namespace {
 
 // "line 12, 2024-12-28 2105, W1XYZ"
 std::string QsoText(const LogQso& qso) {
@@ -29,7 +29,8 @@ std::string OtherLineText(const std::vector<ContestLog>& logs, const ContestChec
                 static_cast<unsigned long long>(other.line), WhenText(other.time).c_str());
 }
 
-// Why a QSO lost its points: what the other log says, or what the log itself shows.
+}  // namespace
+
 std::string LossText(const std::vector<ContestLog>& logs, const ContestCheck& check, const LogQso& qso,
                      const QsoCheck& judged, const Entrant& entrant) {
   const std::string received = NormalLocator(qso.receivedExchange);
@@ -68,7 +69,9 @@ std::string LossText(const std::vector<ContestLog>& logs, const ContestCheck& ch
   return std::string();
 }
 
-void AppendSummary(const LogCheck& log, std::string* out) {
+std::string EntrantSummary(const LogCheck& log) {
+  std::string text;
+  std::string* out = &text;
   const Entrant& e = log.entrant;
   *out += Format("Category: %s %s", PowerName(e.power),
                  e.categoryOperator.empty() ? "(no CATEGORY-OPERATOR)" : e.categoryOperator.c_str());
@@ -109,16 +112,15 @@ void AppendSummary(const LogCheck& log, std::string* out) {
         log.clockOffsetMinutes > 0 ? "later" : "earlier");
   }
   *out += Format("Other logs' QSOs with you that are not in your log: %zu\n", log.nilCaused);
+  return text;
 }
-
-}  // namespace
 
 std::string EntrantReport(const std::vector<ContestLog>& logs, const ContestCheck& check, std::size_t index) {
   const LogCheck& log = check.logs[index];
   const std::vector<LogQso>& qsos = logs[index].qsos;
   std::string out = "Log check of " + log.entrant.call + "\n";
   out += "Contest period: " + PeriodText(check.start) + "\n\n";
-  AppendSummary(log, &out);
+  out += EntrantSummary(log);
 
   std::string lost;
   std::string uniques;

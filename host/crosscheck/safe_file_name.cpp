@@ -31,7 +31,8 @@ std::string SafeFileName(const std::string& call) {
 
 std::vector<std::string> ReportFileNames(const std::vector<std::string>& calls) {
   std::vector<std::string> names;
-  std::unordered_set<std::string> taken;
+  // "index" is the results page's name (index.html beside the CALL.html pages).
+  std::unordered_set<std::string> taken{"INDEX.TXT"};
   for (const std::string& call : calls) {
     const std::string base = SafeFileName(call);
     std::string name = base + ".txt";

@@ -16,7 +16,8 @@ std::string SafeFileName(const std::string& call);
 
 // The report file names of the calls, in the same order: SafeFileName(call) +
 // ".txt", with "-2", "-3", ... before the ".txt" for a name that an earlier
-// call took, letter case aside (Windows folders do not tell case apart).
+// call took, letter case aside (Windows folders do not tell case apart), or
+// that the results page has ("index").
 std::vector<std::string> ReportFileNames(const std::vector<std::string>& calls);
 
 }  // namespace sptdc::host::crosscheck

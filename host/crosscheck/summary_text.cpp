@@ -7,23 +7,18 @@
 
 namespace sptdc::host::crosscheck {
 
-namespace {
-
 std::string CategoryTitle(const Entrant& e) {
   if (e.checkLog) return "Check logs (not ranked)";
   return std::string(PowerName(e.power)) + " " +
          (e.categoryOperator.empty() ? "(no CATEGORY-OPERATOR)" : e.categoryOperator);
 }
 
-// "  power assumed HIGH; clock +40 min", or empty.
-std::string Notes(const LogCheck& log) {
+std::string ResultNotes(const LogCheck& log) {
   std::string notes;
   if (log.entrant.powerAssumed) notes += "; power assumed HIGH";
   if (log.clockOffsetMinutes != 0) notes += Format("; clock %+d min", log.clockOffsetMinutes);
-  return notes.empty() ? notes : "  " + notes.substr(2);
+  return notes.empty() ? notes : notes.substr(2);
 }
-
-}  // namespace
 
 std::string SummaryText(const ContestCheck& check) {
   std::array<std::size_t, kVerdictCount> verdicts{};
@@ -59,7 +54,8 @@ std::string SummaryText(const ContestCheck& check) {
                log.entrant.call.c_str(), static_cast<long long>(log.finalScore), ScoredQsos(log),
                static_cast<long long>(log.totalPoints), MultiplierText(log.entrant.power),
                log.entrant.claimedScore.c_str());
-    out += Notes(log) + "\n";
+    const std::string notes = ResultNotes(log);
+    out += (notes.empty() ? notes : "  " + notes) + "\n";
   }
   return out;
 }

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "host/crosscheck/crosscheck_run.h"
+#include "host/crosscheck/results_site.h"
 #include "host/crosscheck/safe_file_name.h"
 #include "log_builder.h"
 #include "support/temp_dir.h"
@@ -124,8 +125,11 @@ TEST(CrossCheckOutputsTest, SafeFileNames) {
       {"\xc3\xa9", "__"},
   };
   for (const auto& c : cases) EXPECT_EQ(SafeFileName(c.call), c.name) << c.call;
-  EXPECT_EQ(ReportFileNames({"A/B", "A_B", "a_b", "A-B", "A_B-2"}),
-            (std::vector<std::string>{"A_B.txt", "A_B-2.txt", "a_b-3.txt", "A-B.txt", "A_B-2-2.txt"}));
+  EXPECT_EQ(ReportFileNames({"A/B", "A_B", "a_b", "A-B", "A_B-2", "Index"}),
+            (std::vector<std::string>{"A_B.txt", "A_B-2.txt", "a_b-3.txt", "A-B.txt", "A_B-2-2.txt",
+                                      "Index-2.txt"}));
+  EXPECT_EQ(PageFileNames({"A_B-2.txt", "Index-2.txt"}),
+            (std::vector<std::string>{"A_B-2.html", "Index-2.html"}));
 }
 
 // The whole run: every file in the folder, a hostile call's report inside
@@ -158,17 +162,45 @@ TEST(CrossCheckOutputsTest, RunWritesTheFolderAndNothingElse) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(temp.path())) {
     written.insert(entry.path().lexically_relative(temp.path()).generic_string());
   }
-  EXPECT_EQ(written, (std::set<std::string>{"out", "out/new", "out/new/results.csv", "out/new/qsos.csv",
-                                            "out/new/summary.txt", "out/new/refused.txt", "out/new/reports",
-                                            "out/new/reports/K1AA.txt", "out/new/reports/DL1BB.txt",
-                                            "out/new/reports/G3CC.txt", "out/new/reports/___X.txt",
-                                            "out/new/reports/_CON.txt", "out/new/reports/______Y.txt"}));
+  EXPECT_EQ(written, (std::set<std::string>{"out",
+                                            "out/new",
+                                            "out/new/results.csv",
+                                            "out/new/qsos.csv",
+                                            "out/new/summary.txt",
+                                            "out/new/refused.txt",
+                                            "out/new/reports",
+                                            "out/new/reports/K1AA.txt",
+                                            "out/new/reports/DL1BB.txt",
+                                            "out/new/reports/G3CC.txt",
+                                            "out/new/reports/___X.txt",
+                                            "out/new/reports/_CON.txt",
+                                            "out/new/reports/______Y.txt",
+                                            "out/new/index.html",
+                                            "out/new/K1AA.html",
+                                            "out/new/DL1BB.html",
+                                            "out/new/G3CC.html",
+                                            "out/new/___X.html",
+                                            "out/new/_CON.html",
+                                            "out/new/______Y.html"}));
   EXPECT_EQ(testing::ReadFile(dir / "refused.txt"),
             "broken.adi: neither an ADIF nor a Cabrillo log\n"
             "log6.cbr: another log of K1AA is checked instead (2 QSO lines against 0); checked: log0.cbr\n");
   EXPECT_NE(testing::ReadFile(dir / "reports" / "___X.txt").find("Log check of ../X\n"), std::string::npos);
   const std::string summary = testing::ReadFile(dir / "summary.txt");
   EXPECT_NE(summary.find("\nQRP SINGLE-OP\n"), std::string::npos) << summary;
+
+  // The pages: each call linked to its page, escaped; the verdict counts;
+  // the loss with the correct call, as in the report.
+  const std::string index = testing::ReadFile(dir / "index.html");
+  for (const char* link :
+       {"<a href=\"K1AA.html\">K1AA</a>", "<a href=\"___X.html\">../X</a>",
+        "<caption>QRP SINGLE-OP</caption>", "busted-call</th><td class=\"num\" data-label=\"QSOs\">1</td>"}) {
+    EXPECT_NE(index.find(link), std::string::npos) << link << "\n" << index;
+  }
+  const std::string page = testing::ReadFile(dir / "K1AA.html");
+  EXPECT_NE(page.find("the correct call is DL1BB (DL1BB&#39;s log, line 4 at 2024-12-28 2101, logged K1AA)"),
+            std::string::npos)
+      << page;
 }
 
 TEST(CrossCheckOutputsTest, RunSaysWhatCouldNotBeWritten) {
