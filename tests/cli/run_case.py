@@ -23,8 +23,14 @@ from check_svg import faults as svg_faults
 KEEP = ".keep"  # stands in a folder only so that git keeps the folder
 
 # What Wine itself may print on standard error, never the host: its X
-# display going away under a Wine server that outlives one run.
-WINE_NOISE = re.compile(rb"^X connection to \S+ broken \(explicit kill or server shutdown\)\.\r?\n", re.M)
+# display going away under a Wine server that outlives one run ("X
+# connection to :99 broken ...", or Xlib's two lines "XIO:  fatal IO error
+# ..." and "after N requests ...").
+WINE_NOISE = re.compile(
+    rb"^(?:X connection to \S+ broken \(explicit kill or server shutdown\)\."
+    rb"|XIO: [^\n]*\n[ \t]+after \d+ requests [^\n]*?)\r?\n",
+    re.M,
+)
 
 
 def read(case, name):
