@@ -13,7 +13,7 @@ constexpr std::uint64_t kBandHighHz = 2000000;
 // 160 m by the frequency, both ends included; a line without one by its band.
 bool On160m(const LogQso& qso) {
   if (qso.hasFrequency) return qso.frequencyHz >= kBandLowHz && qso.frequencyHz <= kBandHighHz;
-  return qso.band == "160m";
+  return qso.band() == "160m";
 }
 
 std::uint32_t PackAccepted(const std::string& locator) {
@@ -43,17 +43,17 @@ CheckLines LinesOf(const std::vector<ContestLog>& logs, const std::vector<LogChe
       line.log = static_cast<std::uint32_t>(i);
       line.qso = static_cast<std::uint32_t>(q);
       line.own = ownIds[i];
-      line.worked = result.calls.Id(qso.call);
+      line.worked = result.calls.Id(std::string(qso.call()));
       line.timed = qso.time.state == QsoTime::kValid;
       if (line.timed) line.time = ContestSecond(qso.time);
-      line.received = PackAccepted(NormalLocator(qso.receivedExchange));
-      if (qso.sentExchange != lastSent) {
-        lastSent = qso.sentExchange;
+      line.received = PackAccepted(NormalLocator(std::string(qso.receivedExchange())));
+      if (qso.sentExchange() != lastSent) {
+        lastSent = qso.sentExchange();
         lastSentPacked = PackAccepted(SentLocatorOf(checks[i].entrant, qso));
       }
       line.sent = lastSentPacked;
       line.onBand = On160m(qso);
-      line.cw = qso.mode == "CW";
+      line.cw = qso.mode() == "CW";
       result.lines.push_back(line);
     }
   }

@@ -41,7 +41,7 @@ Entrant EntrantOf(const ContestLog& log) {
 }
 
 std::string SentLocatorOf(const Entrant& entrant, const LogQso& qso) {
-  std::string sent = NormalLocator(qso.sentExchange);
+  std::string sent = NormalLocator(std::string(qso.sentExchange()));
   return IsAcceptedLocator(sent) ? sent : entrant.locator;
 }
 

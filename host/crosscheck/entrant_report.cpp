@@ -19,7 +19,7 @@ namespace {
 // "line 12, 2024-12-28 2105, W1XYZ"
 std::string QsoText(const LogQso& qso) {
   return Format("line %llu, %s, %s", static_cast<unsigned long long>(qso.line), WhenText(qso.time).c_str(),
-                qso.call.c_str());
+                std::string(qso.call()).c_str());
 }
 
 // "W1XYZ's log, line 20 at 2104"
@@ -33,24 +33,24 @@ std::string OtherLineText(const std::vector<ContestLog>& logs, const ContestChec
 
 std::string LossText(const std::vector<ContestLog>& logs, const ContestCheck& check, const LogQso& qso,
                      const QsoCheck& judged, const Entrant& entrant) {
-  const std::string received = NormalLocator(qso.receivedExchange);
+  const std::string received = NormalLocator(std::string(qso.receivedExchange()));
   switch (judged.verdict) {
     case Verdict::kNot160m:
       return qso.hasFrequency
                  ? Format("%llu kHz is not on 160 m", static_cast<unsigned long long>(qso.frequencyHz / 1000))
-                 : "band " + qso.band + " is not 160 m";
+                 : "band " + std::string(qso.band()) + " is not 160 m";
     case Verdict::kNotCw:
-      return "mode " + qso.mode + " is not CW";
+      return "mode " + std::string(qso.mode()) + " is not CW";
     case Verdict::kInvalidGrid:
       return received.empty() ? "no locator received" : "\"" + received + "\" is not a locator";
     case Verdict::kOutOfPeriod:
       return qso.time.state == QsoTime::kValid ? "outside the contest period" : "no readable date and time";
     case Verdict::kDupe:
-      return qso.call + " was worked before";
+      return std::string(qso.call()) + " was worked before";
     case Verdict::kOver14h:
       return "after the 840 minutes of operating time";
     case Verdict::kNil:
-      return "not in " + qso.call + "'s log";
+      return "not in " + std::string(qso.call()) + "'s log";
     case Verdict::kBustedCall:
       return "the correct call is " + CorrectOf(check, judged) + " (" +
              OtherLineText(logs, check, judged.match) + ", logged " + entrant.call + ")";
@@ -60,7 +60,7 @@ std::string LossText(const std::vector<ContestLog>& logs, const ContestCheck& ch
                ", sent in " + OtherLineText(logs, check, judged.match);
       }
       return "you copied " + received + "; the correct locator is " + CorrectOf(check, judged) +
-             ", as at least three other logs copied it (" + qso.call + " sent no log)";
+             ", as at least three other logs copied it (" + std::string(qso.call()) + " sent no log)";
     case Verdict::kOk:
     case Verdict::kUnique:
     case Verdict::kUnverified:

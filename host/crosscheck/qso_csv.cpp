@@ -40,8 +40,8 @@ void QsoCsv::AppendRows(std::size_t log, std::string* out) const {
     CsvRow row(out);
     row.Text(result.entrant.call).Number(static_cast<std::int64_t>(qso.line));
     row.Text(qso.time.hasDate ? DateText(DayNumber(qso.time.date) * kSecondsPerDay) : "");
-    row.Text(timed ? TimeText(ContestSecond(qso.time)) : "").Text(qso.call);
-    row.Text(SentLocatorOf(result.entrant, qso)).Text(NormalLocator(qso.receivedExchange));
+    row.Text(timed ? TimeText(ContestSecond(qso.time)) : "").Text(qso.call());
+    row.Text(SentLocatorOf(result.entrant, qso)).Text(NormalLocator(std::string(qso.receivedExchange())));
     row.NumberIf(judged.km >= 0, judged.km).Number(judged.basePoints);
     row.NumberIf(judged.factor != 0, judged.factor).Number(judged.points);
     row.Text(VerdictName(judged.verdict)).Text(CorrectOf(check_, judged));

@@ -121,10 +121,10 @@ std::string EntrantPageHtml(const std::vector<ContestLog>& logs, const ContestCh
     const LogQso& qso = qsos[i];
     if (judged.verdict == Verdict::kUnique) {
       anyUnique = true;
-      uniques.AddRow({std::to_string(qso.line), WhenText(qso.time), qso.call, qso.receivedExchange});
+      uniques.AddRow({std::to_string(qso.line), WhenText(qso.time), qso.call(), qso.receivedExchange()});
     } else if (!IsScored(judged.verdict)) {
       anyLost = true;
-      lost.AddRow({std::to_string(qso.line), WhenText(qso.time), qso.call, VerdictName(judged.verdict),
+      lost.AddRow({std::to_string(qso.line), WhenText(qso.time), qso.call(), VerdictName(judged.verdict),
                    LossText(logs, check, qso, judged, log.entrant)});
     }
   }
@@ -133,7 +133,7 @@ std::string EntrantPageHtml(const std::vector<ContestLog>& logs, const ContestCh
   for (const QsoRef& ref : log.bustedByOthers) {
     const LogQso& other = logs[ref.log].qsos[ref.qso];
     busted.AddRow(
-        {check.logs[ref.log].entrant.call, std::to_string(other.line), WhenText(other.time), other.call});
+        {check.logs[ref.log].entrant.call, std::to_string(other.line), WhenText(other.time), other.call()});
   }
   const std::string none = "<p>None.</p>\n";
   std::string body = "<p>" + Link("index.html", "All results") + "</p>\n<h1>" +

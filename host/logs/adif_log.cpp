@@ -15,7 +15,7 @@ namespace {
 // value that is not blank, or empty.
 std::string FirstGiven(const AdifRecord& record, std::initializer_list<const char*> names) {
   for (const char* name : names) {
-    const std::string* value = record.Find(name);
+    const std::string* value = name ? record.Find(name) : nullptr;
     if (!value) continue;
     std::string trimmed = TrimBlanks(*value);
     if (!trimmed.empty()) return trimmed;
@@ -48,6 +48,24 @@ std::size_t TagStartIn(const std::string& value) {
   return std::string::npos;
 }
 
+// Where each text of a QSO comes from: the first of its fields with a value
+// that is not blank.
+struct TextSource {
+  QsoText text;
+  const char* names[2];  // the second may be null
+};
+
+const TextSource kTextSources[] = {
+    {QsoText::kOwnCall, {"STATION_CALLSIGN", "OPERATOR"}},
+    {QsoText::kCall, {"CALL", nullptr}},
+    {QsoText::kBand, {"BAND", nullptr}},
+    {QsoText::kMode, {"MODE", nullptr}},
+    {QsoText::kSentRst, {"RST_SENT", nullptr}},
+    {QsoText::kReceivedRst, {"RST_RCVD", nullptr}},
+    {QsoText::kSentExchange, {"STX_STRING", "MY_GRIDSQUARE"}},
+    {QsoText::kReceivedExchange, {"SRX_STRING", "GRIDSQUARE"}},
+};
+
 }  // namespace
 
 const std::vector<std::string>& QsoAdifFieldNames() {
@@ -61,19 +79,15 @@ LogQso QsoFromAdif(const AdifRecord& record, std::size_t number) {
   LogQso qso;
   qso.number = number;
   qso.line = number;
-  qso.ownCall = FirstGiven(record, {"STATION_CALLSIGN", "OPERATOR"});
-  qso.call = FirstGiven(record, {"CALL"});
   qso.time = TimeOf(record);
   qso.hasFrequency = MegahertzToHertz(FirstGiven(record, {"FREQ"}), &qso.frequencyHz);
-  qso.mode = FirstGiven(record, {"MODE"});
-  qso.sentRst = FirstGiven(record, {"RST_SENT"});
-  qso.receivedRst = FirstGiven(record, {"RST_RCVD"});
-  qso.sentExchange = FirstGiven(record, {"STX_STRING"});
-  if (qso.sentExchange.empty()) qso.sentExchange = FirstGiven(record, {"MY_GRIDSQUARE"});
-  qso.receivedExchange = FirstGiven(record, {"SRX_STRING"});
-  if (qso.receivedExchange.empty()) qso.receivedExchange = FirstGiven(record, {"GRIDSQUARE"});
-  qso.band = FirstGiven(record, {"BAND"});
-  if (qso.band.empty() && qso.hasFrequency) qso.band = AdifBandOf(qso.frequencyHz);
+  QsoTexts texts;
+  for (const TextSource& source : kTextSources) {
+    texts[source.text] = FirstGiven(record, {source.names[0], source.names[1]});
+  }
+  std::string& band = texts[QsoText::kBand];
+  if (band.empty() && qso.hasFrequency) band = AdifBandOf(qso.frequencyHz);
+  qso.SetTexts(texts);
   return qso;
 }
 

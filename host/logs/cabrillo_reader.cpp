@@ -99,8 +99,9 @@ bool ReadQsoLine(const std::string& rest, LogQso* qso, std::string* fault) {
     *fault = "the frequency " + w[0] + " kHz is too large";
     return false;
   }
-  qso->band = AdifBandOf(qso->frequencyHz);
-  qso->mode = w[1];
+  QsoTexts texts;
+  texts[QsoText::kBand] = AdifBandOf(qso->frequencyHz);
+  texts[QsoText::kMode] = w[1];
   qso->time = TimeOf(w[2], w[3]);
   if (!qso->time.hasDate) {
     *fault = "the date " + w[2] + " is not a date YYYY-MM-DD";
@@ -112,12 +113,13 @@ bool ReadQsoLine(const std::string& rest, LogQso* qso, std::string* fault) {
   }
   const bool rst = w.size() >= 10;
   std::size_t at = 4;
-  qso->ownCall = w[at++];
-  if (rst) qso->sentRst = w[at++];
-  qso->sentExchange = w[at++];
-  qso->call = w[at++];
-  if (rst) qso->receivedRst = w[at++];
-  qso->receivedExchange = w[at++];
+  texts[QsoText::kOwnCall] = w[at++];
+  if (rst) texts[QsoText::kSentRst] = w[at++];
+  texts[QsoText::kSentExchange] = w[at++];
+  texts[QsoText::kCall] = w[at++];
+  if (rst) texts[QsoText::kReceivedRst] = w[at++];
+  texts[QsoText::kReceivedExchange] = w[at++];
+  qso->SetTexts(texts);
   return true;
 }
 

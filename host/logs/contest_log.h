@@ -3,9 +3,11 @@
 // and in time order. Both readers build it directly; every command reads it.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "util/date_time.h"
@@ -29,22 +31,62 @@ struct QsoTime {
   DateTime AsDateTime() const;
 };
 
+// The texts of a QSO line, named by their place.
+enum class QsoText {
+  kOwnCall,
+  kCall,
+  kBand,
+  kMode,
+  kSentRst,
+  kReceivedRst,
+  kSentExchange,
+  kReceivedExchange,
+};
+constexpr std::size_t kQsoTextCount = 8;
+
+// A QSO line's texts as separate strings: what a reader fills and brings
+// into normal form before the QSO keeps them.
+struct QsoTexts {
+  std::array<std::string, kQsoTextCount> texts;
+
+  std::string& operator[](QsoText which) { return texts[static_cast<std::size_t>(which)]; }
+  const std::string& operator[](QsoText which) const { return texts[static_cast<std::size_t>(which)]; }
+  bool operator==(const QsoTexts& other) const { return texts == other.texts; }
+};
+
 // One QSO line of the log. Texts are trimmed of blanks; calls and modes in
-// upper case; the band in ADIF's enumerated form where it names one.
-struct LogQso {
+// upper case; the band in ADIF's enumerated form where it names one. The
+// texts share one buffer: a log holds a million QSOs in a fraction of the
+// memory that eight strings each would take.
+class LogQso {
+ public:
   std::size_t number = 0;  // its place in the log as written, counted from 1
   std::uint64_t line = 0;  // its line in a Cabrillo file; its record number in an ADIF file
-  std::string ownCall;     // ADIF STATION_CALLSIGN, else OPERATOR; Cabrillo the sent call
-  std::string call;
   QsoTime time;
   bool hasFrequency = false;
   std::uint64_t frequencyHz = 0;  // when hasFrequency
-  std::string band;               // ADIF BAND, else the band of the frequency, else empty
-  std::string mode;
-  std::string sentRst;
-  std::string receivedRst;
-  std::string sentExchange;      // ADIF STX_STRING, else MY_GRIDSQUARE; a locator as its square
-  std::string receivedExchange;  // ADIF SRX_STRING, else GRIDSQUARE; a locator as its square
+
+  // ADIF STATION_CALLSIGN, else OPERATOR; Cabrillo the sent call.
+  std::string_view ownCall() const { return Text(QsoText::kOwnCall); }
+  std::string_view call() const { return Text(QsoText::kCall); }
+  // ADIF BAND, else the band of the frequency, else empty.
+  std::string_view band() const { return Text(QsoText::kBand); }
+  std::string_view mode() const { return Text(QsoText::kMode); }
+  std::string_view sentRst() const { return Text(QsoText::kSentRst); }
+  std::string_view receivedRst() const { return Text(QsoText::kReceivedRst); }
+  // ADIF STX_STRING, else MY_GRIDSQUARE; a locator as its square.
+  std::string_view sentExchange() const { return Text(QsoText::kSentExchange); }
+  // ADIF SRX_STRING, else GRIDSQUARE; a locator as its square.
+  std::string_view receivedExchange() const { return Text(QsoText::kReceivedExchange); }
+
+  std::string_view Text(QsoText which) const;
+  QsoTexts Texts() const;
+  void SetTexts(const QsoTexts& texts);
+  void SetText(QsoText which, std::string_view text);
+
+ private:
+  std::string texts_;                                // the texts one after another, sized exactly
+  std::array<std::uint32_t, kQsoTextCount> ends_{};  // where each text ends in texts_
 };
 
 // A Cabrillo header line: the tag in upper case without its colon

@@ -88,7 +88,7 @@ void FinishLog(ContestLog* log) {
     log->warnings.push_back((undated.size() == 1 ? "record " : "records ") + numbers +
                             " without a readable QSO_DATE and TIME_ON: passed last, in log order");
   }
-  if (log->ownCall.empty() && !log->qsos.empty()) log->ownCall = log->qsos.front().ownCall;
+  if (log->ownCall.empty() && !log->qsos.empty()) log->ownCall = log->qsos.front().ownCall();
 }
 
 // The head already read, then the rest of the stream: the log's bytes from

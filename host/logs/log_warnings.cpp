@@ -56,11 +56,12 @@ std::vector<std::string> LogWarnings(const std::vector<LogQso>& qsos, const std:
   }
   if (period) WarnPeriod(qsos, *period, &warnings);
   for (const LogQso& qso : qsos) {
-    if (!qso.hasFrequency || qso.frequencyHz == 0 || qso.band.empty()) continue;
-    if (AdifBandOf(qso.frequencyHz) == qso.band) continue;
-    const std::string where = qso.call + " at " + TimeText(qso.time);
+    if (!qso.hasFrequency || qso.frequencyHz == 0 || qso.band().empty()) continue;
+    if (AdifBandOf(qso.frequencyHz) == qso.band()) continue;
+    const std::string where = std::string(qso.call()) + " at " + TimeText(qso.time);
     warnings.push_back(Format("%s: FREQ %llu kHz is outside the band %s", where.c_str(),
-                              static_cast<unsigned long long>(qso.frequencyHz / 1000), qso.band.c_str()));
+                              static_cast<unsigned long long>(qso.frequencyHz / 1000),
+                              std::string(qso.band()).c_str()));
   }
   return warnings;
 }

@@ -32,18 +32,20 @@ std::string NormalLocator(const std::string& text, bool* shortened) {
 }
 
 int NormaliseQso(LogQso* qso) {
-  qso->ownCall = NormalCall(qso->ownCall);
-  qso->call = NormalCall(qso->call);
-  qso->mode = NormalCall(qso->mode);
-  qso->band = NormalBand(qso->band);
-  qso->sentRst = TrimBlanks(qso->sentRst);
-  qso->receivedRst = TrimBlanks(qso->receivedRst);
+  const QsoTexts read = qso->Texts();
+  QsoTexts texts = read;
+  for (QsoText call : {QsoText::kOwnCall, QsoText::kCall, QsoText::kMode})
+    texts[call] = NormalCall(texts[call]);
+  texts[QsoText::kBand] = NormalBand(texts[QsoText::kBand]);
+  for (QsoText rst : {QsoText::kSentRst, QsoText::kReceivedRst}) texts[rst] = TrimBlanks(texts[rst]);
   int shortened = 0;
-  for (std::string* exchange : {&qso->sentExchange, &qso->receivedExchange}) {
+  for (QsoText exchange : {QsoText::kSentExchange, QsoText::kReceivedExchange}) {
     bool cut = false;
-    *exchange = NormalLocator(*exchange, &cut);
+    texts[exchange] = NormalLocator(texts[exchange], &cut);
     shortened += cut ? 1 : 0;
   }
+  // Most logs are in normal form already: their QSOs keep their buffers.
+  if (!(texts == read)) qso->SetTexts(texts);
   return shortened;
 }
 

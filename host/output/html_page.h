@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sptdc::host {
@@ -22,6 +23,7 @@ std::string HtmlEscaped(const std::string& text);
 struct HtmlCell {
   HtmlCell(std::string text) : content(std::move(text)) {}
   HtmlCell(const char* text) : content(text) {}
+  HtmlCell(std::string_view text) : content(text) {}
   static HtmlCell Markup(std::string html);
 
   std::string content;

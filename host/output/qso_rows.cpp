@@ -22,10 +22,10 @@ std::vector<QsoRow> QsoRows(const std::vector<LogQso>& qsos, const std::vector<Q
     if (time.status == DateTime::kValid && time.days >= 0.0) {
       row.hour = std::int64_t(std::floor(WithHalfSecondAwayFromZero(time.days) * 24.0));
     }
-    row.call = qso.call;
-    row.sent = qso.sentExchange;
-    row.received = qso.receivedExchange;
-    row.km = LocatorDistance(qso.sentExchange, qso.receivedExchange);
+    row.call = qso.call();
+    row.sent = qso.sentExchange();
+    row.received = qso.receivedExchange();
+    row.km = LocatorDistance(std::string(qso.sentExchange()), std::string(qso.receivedExchange()));
     row.verdict = verdicts[i];
     if (row.verdict.kind == QsoVerdict::kCounted) row.points = QsoPoints(row.km);
     rows.push_back(row);

@@ -12,10 +12,11 @@ std::string CabrilloText(const host::ContestLog& log) {
     char line[160];
     std::snprintf(
         line, sizeof line, "QSO: %5llu %-2s %04d-%02d-%02d %02d%02d %-13s %-3s %-6s %-13s %-3s %-6s\r\n",
-        static_cast<unsigned long long>(qso.frequencyHz / 1000), qso.mode.c_str(), qso.time.date.year,
-        qso.time.date.month, qso.time.date.day, qso.time.second / 3600, qso.time.second / 60 % 60,
-        qso.ownCall.c_str(), qso.sentRst.c_str(), qso.sentExchange.c_str(), qso.call.c_str(),
-        qso.receivedRst.c_str(), qso.receivedExchange.c_str());
+        static_cast<unsigned long long>(qso.frequencyHz / 1000), std::string(qso.mode()).c_str(),
+        qso.time.date.year, qso.time.date.month, qso.time.date.day, qso.time.second / 3600,
+        qso.time.second / 60 % 60, std::string(qso.ownCall()).c_str(), std::string(qso.sentRst()).c_str(),
+        std::string(qso.sentExchange()).c_str(), std::string(qso.call()).c_str(),
+        std::string(qso.receivedRst()).c_str(), std::string(qso.receivedExchange()).c_str());
     text += line;
   }
   return text + "END-OF-LOG:\r\n";

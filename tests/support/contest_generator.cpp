@@ -277,18 +277,20 @@ host::ContestLog LogOf(const Station& station, const std::vector<PlannedLine>& l
     host::LogQso qso;
     qso.number = k + 1;
     qso.line = log.header.size() + 1 + k;
-    qso.ownCall = station.call;
-    qso.call = line.call;
     qso.time = TimeOf(startDate, line.minute + station.clockOffset);
     qso.hasFrequency = true;
     qso.frequencyHz = line.on160 ? 1810000 + 1000 * static_cast<std::uint64_t>(random->Below(40)) : 3525000;
-    qso.band = line.on160 ? "160m" : "80m";
-    qso.mode = line.cw ? "CW" : "PH";
-    qso.sentRst = "599";
-    qso.receivedRst = "599";
-    qso.sentExchange = station.locator;
-    qso.receivedExchange = line.received;
-    log.qsos.push_back(qso);
+    host::QsoTexts texts;
+    texts[host::QsoText::kOwnCall] = station.call;
+    texts[host::QsoText::kCall] = line.call;
+    texts[host::QsoText::kBand] = line.on160 ? "160m" : "80m";
+    texts[host::QsoText::kMode] = line.cw ? "CW" : "PH";
+    texts[host::QsoText::kSentRst] = "599";
+    texts[host::QsoText::kReceivedRst] = "599";
+    texts[host::QsoText::kSentExchange] = station.locator;
+    texts[host::QsoText::kReceivedExchange] = line.received;
+    qso.SetTexts(texts);
+    log.qsos.push_back(std::move(qso));
   }
   return log;
 }

@@ -42,11 +42,11 @@ TEST(CrossCheckGeneratedTest, VerdictsAgreeWithTheTruth) {
         if (!agrees && shown++ < 20) {
           const LogQso& qso = contest.logs[log].qsos[q];
           ADD_FAILURE() << "seed " << seed << ": " << contest.logs[log].ownCall << " line " << qso.line << " "
-                        << qso.call << ": truth " << truth.verdict << " " << truth.correct << ", judged "
+                        << qso.call() << ": truth " << truth.verdict << " " << truth.correct << ", judged "
                         << VerdictName(judged.verdict) << " " << CorrectOf(check, judged);
         }
         if (IsScored(judged.verdict)) {
-          const auto worked = logOfCall.find(contest.logs[log].qsos[q].call);
+          const auto worked = logOfCall.find(std::string(contest.logs[log].qsos[q].call()));
           const int factor = worked == logOfCall.end()                ? 1
                              : contest.power[worked->second] == "LOW" ? 2
                              : contest.power[worked->second] == "QRP" ? 4
@@ -87,9 +87,11 @@ TEST(CrossCheckGeneratedTest, CabrilloTextPutsEachQsoOnItsLine) {
       std::vector<std::string> fields;
       std::istringstream words(lines[qso.line - 1]);
       for (std::string word; words >> word;) fields.push_back(word);
-      EXPECT_EQ(fields, (std::vector<std::string>{"QSO:", std::to_string(qso.frequencyHz / 1000), qso.mode,
-                                                  DateText(second), TimeText(second), log.ownCall, "599",
-                                                  qso.sentExchange, qso.call, "599", qso.receivedExchange}))
+      EXPECT_EQ(fields,
+                (std::vector<std::string>{
+                    "QSO:", std::to_string(qso.frequencyHz / 1000), std::string(qso.mode()), DateText(second),
+                    TimeText(second), log.ownCall, "599", std::string(qso.sentExchange()),
+                    std::string(qso.call()), "599", std::string(qso.receivedExchange())}))
           << lines[qso.line - 1];
     }
   }

@@ -49,8 +49,8 @@ class LogBuilder {
   // locator sent, received as given.
   LogBuilder& Qso(int hhmm, const std::string& call, const std::string& received) {
     LogQso qso;
-    qso.ownCall = log_.ownCall;
-    qso.call = call;
+    qso.SetText(QsoText::kOwnCall, log_.ownCall);
+    qso.SetText(QsoText::kCall, call);
     const int day = hhmm >= 2400 ? 1 : hhmm >= 1500 ? 0 : 1;
     qso.time.state = QsoTime::kValid;
     qso.time.hasDate = true;
@@ -58,12 +58,12 @@ class LogBuilder {
     qso.time.second = (hhmm % 2400 / 100 * 60 + hhmm % 100) * 60;
     qso.hasFrequency = true;
     qso.frequencyHz = 1830000;
-    qso.band = "160m";
-    qso.mode = "CW";
-    qso.sentRst = "599";
-    qso.receivedRst = "599";
-    qso.sentExchange = log_.ownLocator;
-    qso.receivedExchange = received;
+    qso.SetText(QsoText::kBand, "160m");
+    qso.SetText(QsoText::kMode, "CW");
+    qso.SetText(QsoText::kSentRst, "599");
+    qso.SetText(QsoText::kReceivedRst, "599");
+    qso.SetText(QsoText::kSentExchange, log_.ownLocator);
+    qso.SetText(QsoText::kReceivedExchange, received);
     qsos_.push_back(qso);
     return *this;
   }
@@ -73,11 +73,11 @@ class LogBuilder {
     return *this;
   }
   LogBuilder& Mode(const std::string& mode) {
-    qsos_.back().mode = mode;
+    qsos_.back().SetText(QsoText::kMode, mode);
     return *this;
   }
   LogBuilder& Sent(const std::string& sent) {
-    qsos_.back().sentExchange = sent;
+    qsos_.back().SetText(QsoText::kSentExchange, sent);
     return *this;
   }
   // The last QSO on this day of December 2024, at the same time of day.

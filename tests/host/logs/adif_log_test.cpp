@@ -30,18 +30,18 @@ TEST(QsoFromAdifTest, MapsEveryRole) {
                                  7);
   EXPECT_EQ(qso.number, 7u);
   EXPECT_EQ(qso.line, 7u);
-  EXPECT_EQ(qso.ownCall, "W1XX");
-  EXPECT_EQ(qso.call, "K1AB");
+  EXPECT_EQ(qso.ownCall(), "W1XX");
+  EXPECT_EQ(qso.call(), "K1AB");
   EXPECT_EQ(qso.time.state, QsoTime::kValid);
   EXPECT_EQ(qso.time.date, (CivilDate{2024, 12, 28}));
   EXPECT_EQ(qso.time.second, 22 * 3600 + 5 * 60 + 30);
   EXPECT_EQ(qso.frequencyHz, 1822999u);
-  EXPECT_EQ(qso.mode, "CW");
-  EXPECT_EQ(qso.sentRst, "599");
-  EXPECT_EQ(qso.receivedRst, "579");
-  EXPECT_EQ(qso.sentExchange, "FN42");
-  EXPECT_EQ(qso.receivedExchange, "EN61");
-  EXPECT_EQ(qso.band, "160M") << "BAND as written";
+  EXPECT_EQ(qso.mode(), "CW");
+  EXPECT_EQ(qso.sentRst(), "599");
+  EXPECT_EQ(qso.receivedRst(), "579");
+  EXPECT_EQ(qso.sentExchange(), "FN42");
+  EXPECT_EQ(qso.receivedExchange(), "EN61");
+  EXPECT_EQ(qso.band(), "160M") << "BAND as written";
 }
 
 TEST(QsoFromAdifTest, FallsBackInOrder) {
@@ -52,21 +52,21 @@ TEST(QsoFromAdifTest, FallsBackInOrder) {
                                    {"FREQ", "1.8"},
                                    {"STX_STRING", " "}}),
                            1);
-  EXPECT_EQ(qso.ownCall, "W1OP");
-  EXPECT_EQ(qso.sentExchange, "fn31pr") << "as written: normal forms cut a locator to its square";
-  EXPECT_EQ(qso.receivedExchange, "JO2");
-  EXPECT_EQ(qso.band, "160m") << "the ADIF band of FREQ";
+  EXPECT_EQ(qso.ownCall(), "W1OP");
+  EXPECT_EQ(qso.sentExchange(), "fn31pr") << "as written: normal forms cut a locator to its square";
+  EXPECT_EQ(qso.receivedExchange(), "JO2");
+  EXPECT_EQ(qso.band(), "160m") << "the ADIF band of FREQ";
 
   qso = QsoFromAdif(Record({{"FREQ", "2.5"}, {"BAND", ""}}), 1);
-  EXPECT_EQ(qso.ownCall, "");
-  EXPECT_EQ(qso.band, "") << "no band holds 2.5 MHz";
+  EXPECT_EQ(qso.ownCall(), "");
+  EXPECT_EQ(qso.band(), "") << "no band holds 2.5 MHz";
   EXPECT_EQ(qso.frequencyHz, 2500000u);
-  EXPECT_EQ(qso.sentExchange, "");
+  EXPECT_EQ(qso.sentExchange(), "");
   EXPECT_EQ(qso.time.state, QsoTime::kMissing);
 
   qso = QsoFromAdif(Record({{"FREQ", "1.8x"}}), 1);
   EXPECT_FALSE(qso.hasFrequency);
-  EXPECT_EQ(qso.band, "");
+  EXPECT_EQ(qso.band(), "");
 }
 
 TEST(QsoFromAdifTest, ValuesRunningIntoTheNextTagAreCutBeforeIt) {

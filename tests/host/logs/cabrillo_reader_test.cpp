@@ -12,10 +12,13 @@ namespace {
 // time, own call, sent RST and locator, call, received RST and locator.
 std::string Fields(const LogQso& q) {
   const std::string time = q.time.AsDateTime().Format("%Y-%m-%d %H%M");
-  return std::to_string(q.number) + " " + std::to_string(q.line) + " " +
-         std::to_string(q.frequencyHz / 1000) + " " + q.band + " " + q.mode + " " + time + " " + q.ownCall +
-         " " + q.sentRst + " " + q.sentExchange + " " + q.call + " " + q.receivedRst + " " +
-         q.receivedExchange;
+  std::string fields =
+      std::to_string(q.number) + " " + std::to_string(q.line) + " " + std::to_string(q.frequencyHz / 1000);
+  for (std::string_view text : {q.band(), q.mode(), std::string_view(time), q.ownCall(), q.sentRst(),
+                                q.sentExchange(), q.call(), q.receivedRst(), q.receivedExchange()}) {
+    fields.append(" ").append(text);
+  }
+  return fields;
 }
 
 TEST(CabrilloReaderTest, QsoLinesWithAndWithoutReports) {
@@ -90,7 +93,7 @@ TEST(CabrilloReaderTest, ALastQsoLineWithoutLineEndIsCutShort) {
     EXPECT_TRUE(error.lastLineCutShort);
     EXPECT_EQ(error.line, 3u);
     ASSERT_EQ(read.qsos.size(), 1u) << "the QSOs before it stand";
-    EXPECT_EQ(read.qsos[0].call, "K1AB");
+    EXPECT_EQ(read.qsos[0].call(), "K1AB");
   }
   ContestLog read;
   CabrilloError error;
@@ -108,7 +111,7 @@ TEST(CabrilloReaderTest, ReadsLinesEndedByCrAlone) {
       << error.message;
   EXPECT_EQ(log.ownCall, "K1ZZT");
   ASSERT_EQ(log.qsos.size(), 2u);
-  EXPECT_EQ(log.qsos[1].call, "K2AB");
+  EXPECT_EQ(log.qsos[1].call(), "K2AB");
   EXPECT_EQ(log.qsos[1].line, 4u);
 }
 

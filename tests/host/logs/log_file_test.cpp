@@ -49,7 +49,7 @@ TEST(LogFileTest, ALogThatCannotSeekIsReadWhole) {
     std::string error;
     ASSERT_TRUE(ReadLogStream(in, "pipe", &log, &error)) << error;
     ASSERT_EQ(log.qsos.size(), std::size_t(count));
-    EXPECT_EQ(log.qsos.back().call, "K" + std::to_string(1000 + count - 1));
+    EXPECT_EQ(log.qsos.back().call(), "K" + std::to_string(1000 + count - 1));
   }
   PipeStream pipe("START-OF-LOG: 3.0\nCALLSIGN: K1ZZT\nQSO: 1830 CW 2024-12-28 2130 K1ZZT FN42 W1AW FN31\n");
   std::istream in(&pipe);

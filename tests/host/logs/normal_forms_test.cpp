@@ -26,8 +26,12 @@ std::vector<std::string> Normalised(const std::string& adi, std::vector<std::siz
   *undated = SortByTime(&qsos);
   std::vector<std::string> lines;
   for (const LogQso& q : qsos) {
-    lines.push_back(q.ownCall + "|" + q.call + "|" + q.band + "|" + q.mode + "|" + q.sentExchange + "|" +
-                    q.receivedExchange + "|" + std::to_string(q.time.state));
+    std::string line;
+    for (std::string_view text :
+         {q.ownCall(), q.call(), q.band(), q.mode(), q.sentExchange(), q.receivedExchange()}) {
+      line.append(text).append("|");
+    }
+    lines.push_back(line + std::to_string(q.time.state));
   }
   return lines;
 }
@@ -89,8 +93,8 @@ TEST(NormalFormsTest, LocatorsAsTheSquaresTheRulesCount) {
     EXPECT_EQ(shortened, c.shortened);
   }
   LogQso qso;
-  qso.sentExchange = "FN42hn";
-  qso.receivedExchange = "jo21qk";
+  qso.SetText(QsoText::kSentExchange, "FN42hn");
+  qso.SetText(QsoText::kReceivedExchange, "jo21qk");
   EXPECT_EQ(NormaliseQso(&qso), 2) << "both exchanges shortened";
 }
 

@@ -81,8 +81,8 @@ TEST(SamplePointsTest, MatchDistancesComputedByHand) {
     ASSERT_NE(record, nullptr);
     LogQso qso = QsoFromAdif(*record, 1);
     NormaliseQso(&qso);
-    EXPECT_EQ(qso.sentExchange, "FN42");
-    EXPECT_EQ(qso.receivedExchange, c.received);
+    EXPECT_EQ(qso.sentExchange(), "FN42");
+    EXPECT_EQ(qso.receivedExchange(), c.received);
     EXPECT_EQ(PointsAlone(plugin->api(), qso), c.points);
   }
 }
