@@ -23,8 +23,7 @@ void SayPeriod(const LogInput& input) {
 }
 
 void SayClaimedScore(const LogInput& input, const std::vector<QsoVerdict>& verdicts) {
-  long long points = 0;
-  for (const QsoRow& row : QsoRows(input.log.qsos, verdicts)) points += row.points;
+  const long long points = TotalPoints(input.log.qsos, verdicts);
   std::string claimed = Format("claimed %lld %s", points, points == 1 ? "point" : "points");
   const std::string hint =
       Format("--power LOW or QRP multiplies them by %s or %s", PowerMultiplierText(PowerCategory::kLow),

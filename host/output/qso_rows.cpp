@@ -8,6 +8,19 @@
 
 namespace sptdc::host {
 
+namespace {
+
+double KmOf(const LogQso& qso) {
+  return LocatorDistance(std::string(qso.sentExchange()), std::string(qso.receivedExchange()));
+}
+
+// What a QSO adds to the Total: the points of its distance when counted.
+int PointsOf(const QsoVerdict& verdict, double km) {
+  return verdict.kind == QsoVerdict::kCounted ? QsoPoints(km) : 0;
+}
+
+}  // namespace
+
 std::string QsoRow::KmText() const { return HasDistance() ? std::to_string(int(km)) : ""; }
 
 std::vector<QsoRow> QsoRows(const std::vector<LogQso>& qsos, const std::vector<QsoVerdict>& verdicts) {
@@ -25,12 +38,20 @@ std::vector<QsoRow> QsoRows(const std::vector<LogQso>& qsos, const std::vector<Q
     row.call = qso.call();
     row.sent = qso.sentExchange();
     row.received = qso.receivedExchange();
-    row.km = LocatorDistance(std::string(qso.sentExchange()), std::string(qso.receivedExchange()));
+    row.km = KmOf(qso);
     row.verdict = verdicts[i];
-    if (row.verdict.kind == QsoVerdict::kCounted) row.points = QsoPoints(row.km);
+    row.points = PointsOf(row.verdict, row.km);
     rows.push_back(row);
   }
   return rows;
+}
+
+long long TotalPoints(const std::vector<LogQso>& qsos, const std::vector<QsoVerdict>& verdicts) {
+  long long points = 0;
+  for (std::size_t i = 0; i < qsos.size() && i < verdicts.size(); ++i) {
+    if (verdicts[i].kind == QsoVerdict::kCounted) points += PointsOf(verdicts[i], KmOf(qsos[i]));
+  }
+  return points;
 }
 
 void AddPeriodNotes(const std::vector<LogQso>& qsos, const ContestPeriod& period, std::vector<QsoRow>* rows) {

@@ -36,6 +36,10 @@ struct QsoRow {
 // geometry, the sent locator first.
 std::vector<QsoRow> QsoRows(const std::vector<LogQso>& qsos, const std::vector<QsoVerdict>& verdicts);
 
+// The points the plug-in's Total holds for the QSOs: the sum of what each
+// row's points would be, without making the rows.
+long long TotalPoints(const std::vector<LogQso>& qsos, const std::vector<QsoVerdict>& verdicts);
+
 // Notes the rows of the QSOs that the contest's period and its 14 hours of
 // operating leave out ("outside the contest period", "past 14 hours of
 // operating"); rows[i] is the row of qsos[i]. The verdicts stay the

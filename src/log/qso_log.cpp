@@ -7,13 +7,19 @@
 namespace sptdc {
 
 std::size_t QsoLog::KeyHash::operator()(const Key& key) const {
-  const std::hash<std::string> hash;
-  return (hash(key.call) * 31 + hash(key.band)) * 31 + hash(key.mode);
+  return (std::hash<std::string>()(key.bytes) * 31 + key.callSize) * 31 + key.bandSize;
 }
 
 QsoLog::Key QsoLog::KeyOf(const std::string& call, const std::string& band, const std::string& mode) {
-  return Key{std::string(text::ComparedBytes(call)), std::string(text::ComparedBytes(band)),
-             std::string(text::ComparedBytes(mode))};
+  const std::string_view callBytes = text::ComparedBytes(call);
+  const std::string_view bandBytes = text::ComparedBytes(band);
+  const std::string_view modeBytes = text::ComparedBytes(mode);
+  Key key;
+  key.bytes.reserve(callBytes.size() + bandBytes.size() + modeBytes.size());
+  key.bytes.append(callBytes).append(bandBytes).append(modeBytes);
+  key.callSize = callBytes.size();
+  key.bandSize = bandBytes.size();
+  return key;
 }
 
 std::size_t QsoLog::CountMatches(const std::string& call, const std::string& band,

@@ -39,6 +39,10 @@ TEST(QsoLogTest, CountsFollowAppendRemovalAndClear) {
   EXPECT_EQ(log.CountMatches("DL1ABC", "160m", "cw"), 1u);
   EXPECT_EQ(log.CountMatches("dl1abc", "160m", "CW"), 0u);
   EXPECT_EQ(log.CountMatches("DL1AB", "160m", "CW"), 0u);
+  log.Append(Record("DL1A", "BC160m"));  // the same bytes in a row as DL1ABC on 160m
+  EXPECT_EQ(log.CountMatches("DL1ABC", "160m", "CW"), 3u);
+  EXPECT_EQ(log.CountMatches("DL1A", "BC160m", "CW"), 1u);
+  log.RemoveAt(6);
 
   log.RemoveAt(0);  // the first DL1ABC: the two after it stay, in order
   EXPECT_EQ(log.CountMatches("DL1ABC", "160m", "CW"), 2u);

@@ -58,7 +58,8 @@ class HostRunTest : public ::testing::Test {
     return RequestScoreText(plugin_->api());
   }
 
-  // The points of the counted rows of `list`, and the Total row's points.
+  // The points of the counted rows of `list`, the claimed points, and the
+  // Total row's points.
   void ExpectListAddsUpToTotal(const std::string& path) {
     std::vector<QsoVerdict> verdicts;
     const ContestLog log = Pass(path, &verdicts);
@@ -72,6 +73,7 @@ class HostRunTest : public ::testing::Test {
     ASSERT_NE(at, std::string::npos) << text;
     ASSERT_EQ(std::sscanf(text.c_str() + at, "Total\t %d\t %d", &qsoCount, &total), 2);
     EXPECT_EQ(listed, total);
+    EXPECT_EQ(TotalPoints(log.qsos, verdicts), total);
   }
 
   sptdc::testing::TempDir workDir_;
