@@ -16,7 +16,7 @@ int RunCheck(const EntryPoints& api, const HostOptions& options) {
   std::string error;
   if (!ReadLogInput(options, &input, &error)) return Fail(error);
   std::vector<QsoVerdict> verdicts;
-  if (!VerdictsWithoutFiles(api, input, &verdicts, &error)) return Fail(error);
+  if (!VerdictsWithoutFiles(api, input, PluginKeeps::kTheQsos, &verdicts, &error)) return Fail(error);
   const std::string call = NormalCall(options.call);
   const std::string band = NormalBand(options.band);
   const std::string mode = NormalCall(options.mode);

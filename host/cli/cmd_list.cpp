@@ -16,7 +16,7 @@ int RunList(const EntryPoints& api, const HostOptions& options) {
   std::string error;
   if (!ReadLogInput(options, &input, &error)) return Fail(error);
   std::vector<QsoVerdict> verdicts;
-  if (!VerdictsWithoutFiles(api, input, &verdicts, &error)) return Fail(error);
+  if (!VerdictsWithoutFiles(api, input, PluginKeeps::kNothing, &verdicts, &error)) return Fail(error);
   std::vector<QsoRow> rows = QsoRows(input.log.qsos, verdicts);
   if (input.hasPeriod) AddPeriodNotes(input.log.qsos, input.period, &rows);
   if (options.csv) {

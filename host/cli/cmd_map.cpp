@@ -16,7 +16,7 @@ int RunMap(const EntryPoints& api, const HostOptions& options) {
   std::string error;
   if (!ReadLogInput(options, &input, &error)) return Fail(error);
   std::vector<QsoVerdict> verdicts;
-  if (!VerdictsWithoutFiles(api, input, &verdicts, &error)) return Fail(error);
+  if (!VerdictsWithoutFiles(api, input, PluginKeeps::kNothing, &verdicts, &error)) return Fail(error);
   const std::string title = RunTitle(input);
   std::string svg;
   if (!NightMapSvg(QsoRows(input.log.qsos, verdicts), title, &svg, &error)) return Fail("map: " + error);

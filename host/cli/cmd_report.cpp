@@ -16,7 +16,8 @@ int RunReport(const EntryPoints& api, const HostOptions& options) {
   if (!ReadLogInput(options, &input, &error)) return Fail(error);
   LogReport report;
   std::vector<QsoVerdict> verdicts;
-  if (!VerdictsWithoutFiles(api, input, &verdicts, &error, &report.scoreText)) return Fail(error);
+  if (!VerdictsWithoutFiles(api, input, PluginKeeps::kNothing, &verdicts, &error, &report.scoreText))
+    return Fail(error);
   report.title = RunTitle(input);
   report.logName = options.logPath == "-" ? "from standard input" : options.logPath;
   report.warnings = input.warnings;

@@ -34,8 +34,8 @@ bool ReadLogInput(const HostOptions& options, LogInput* input, std::string* erro
   return true;
 }
 
-bool VerdictsWithoutFiles(const EntryPoints& api, const LogInput& input, std::vector<QsoVerdict>* verdicts,
-                          std::string* error, std::string* scoreText) {
+bool VerdictsWithoutFiles(const EntryPoints& api, const LogInput& input, PluginKeeps keeps,
+                          std::vector<QsoVerdict>* verdicts, std::string* error, std::string* scoreText) {
   const ScratchFolder scratch;
   if (!scratch.ok()) {
     *error = scratch.error();
@@ -43,6 +43,12 @@ bool VerdictsWithoutFiles(const EntryPoints& api, const LogInput& input, std::ve
   }
   PassLog(api, input.settings, input.log.qsos, verdicts);
   if (scoreText) *scoreText = RequestScoreText(api);
+  if (keeps == PluginKeeps::kNothing) {
+    // An empty run, in the scratch folder: the plug-in lets go of its copy.
+    RunSettings empty = input.settings;
+    empty.cabrilloExport = false;
+    StartRun(api, empty);
+  }
   return true;
 }
 

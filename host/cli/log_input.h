@@ -27,12 +27,18 @@ struct LogInput {
 // sent exchanges; without it, a log without any sent exchange is warned of.
 bool ReadLogInput(const HostOptions& options, LogInput* input, std::string* error);
 
+// What the plug-in holds once the verdicts are in: the run's QSOs, for
+// questions about them (check), or nothing, which frees the memory of a
+// large log before the host makes its rows.
+enum class PluginKeeps { kTheQsos, kNothing };
+
 // The plug-in's verdicts on the log, and its score text when scoreText is
 // given, from a run in a scratch folder that is removed afterwards (list,
 // map, report and check leave no file behind). False with *error when no
 // scratch folder can be made.
-bool VerdictsWithoutFiles(const EntryPoints& api, const LogInput& input, std::vector<QsoVerdict>* verdicts,
-                          std::string* error, std::string* scoreText = nullptr);
+bool VerdictsWithoutFiles(const EntryPoints& api, const LogInput& input, PluginKeeps keeps,
+                          std::vector<QsoVerdict>* verdicts, std::string* error,
+                          std::string* scoreText = nullptr);
 
 // "SPTDC CALL, dd.mm.yyyy": what the map and the report are titled.
 std::string RunTitle(const LogInput& input);

@@ -7,12 +7,18 @@
 
 namespace sptdc::host {
 
+const std::string& QsoVerdict::Reason() const {
+  static const std::string kNone;
+  return reason ? *reason : kNone;
+}
+
 QsoVerdict VerdictOf(bool stored, bool repeat, const std::string& call, const std::string& reportLines) {
   QsoVerdict verdict;
   if (!stored) {
     verdict.kind = QsoVerdict::kRejected;
-    verdict.reason = RejectionMessage(reportLines.substr(0, reportLines.find('\n')));
-    if (verdict.reason.empty()) verdict.reason = "rejected (no report line)";
+    const std::string message = RejectionMessage(reportLines.substr(0, reportLines.find('\n')));
+    verdict.reason =
+        std::make_shared<const std::string>(message.empty() ? "rejected (no report line)" : message);
   } else if (!CountsForScore(call, repeat)) {
     verdict.kind = repeat ? QsoVerdict::kDupe : QsoVerdict::kNoCall;
   }
@@ -31,7 +37,7 @@ std::string VerdictText(const QsoVerdict& verdict) {
     case QsoVerdict::kRejected:
       break;
   }
-  return verdict.reason;
+  return verdict.Reason();
 }
 
 VerdictCounts CountVerdicts(const std::vector<QsoVerdict>& verdicts) {
@@ -51,9 +57,9 @@ VerdictCounts CountVerdicts(const std::vector<QsoVerdict>& verdicts) {
       case QsoVerdict::kRejected: {
         ++counts.rejected;
         auto found = std::find_if(counts.reasons.begin(), counts.reasons.end(),
-                                  [&](const auto& entry) { return entry.first == verdict.reason; });
+                                  [&](const auto& entry) { return entry.first == verdict.Reason(); });
         if (found == counts.reasons.end()) {
-          counts.reasons.emplace_back(verdict.reason, 1);
+          counts.reasons.emplace_back(verdict.Reason(), 1);
         } else {
           ++found->second;
         }

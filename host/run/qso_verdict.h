@@ -8,17 +8,23 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace sptdc::host {
 
+// One per QSO, so kept small: a log of a million QSOs holds a million.
 struct QsoVerdict {
-  enum Kind { kCounted, kDupe, kRejected, kNoCall };
+  enum Kind : unsigned char { kCounted, kDupe, kRejected, kNoCall };
   Kind kind = kCounted;
-  std::string reason;              // kRejected: the report's message, "NO CONTEST BAND !!!"
   bool reportLineMissing = false;  // a rejection or dupe that added no report line
+  // kRejected: the report's message, "NO CONTEST BAND !!!"; null otherwise.
+  std::shared_ptr<const std::string> reason;
+
+  // The reason, or empty.
+  const std::string& Reason() const;
 };
 
 // The verdict of one AddData0 call from its result, whether CheckCall0 had

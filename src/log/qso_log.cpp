@@ -56,8 +56,9 @@ void QsoLog::RemoveAt(std::size_t index) {
 }
 
 void QsoLog::Clear() {
-  records_.clear();
-  counts_.clear();
+  // Frees the memory too: a run of a million QSOs leaves none behind.
+  records_ = std::vector<CInfo>();
+  counts_ = decltype(counts_)();
 }
 
 }  // namespace sptdc

@@ -24,7 +24,7 @@ class QsoLog {
   void Append(CInfo record);
   // Removes the record at this position; the records behind it move up.
   void RemoveAt(std::size_t index);
-  void Clear();
+  void Clear();  // and frees the memory they took
 
   const std::vector<CInfo>& Records() const { return records_; }
 

@@ -45,7 +45,7 @@ TEST(QsoCsvTest, AHeaderRowThenOneRowPerQso) {
   rejected.points = 0;
   rejected.received = "FN4";
   rejected.verdict.kind = QsoVerdict::kRejected;
-  rejected.verdict.reason = "INCORRECT RECIEVED LOCATOR !!!";
+  rejected.verdict.reason = std::make_shared<const std::string>("INCORRECT RECIEVED LOCATOR !!!");
 
   std::FILE* out = std::tmpfile();
   ASSERT_NE(out, nullptr);

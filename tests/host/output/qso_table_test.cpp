@@ -36,7 +36,7 @@ TEST(QsoTableTest, ShowsWhatTheLogHoldsWithoutSendingControlBytes) {
   row.sent = "FN42";
   row.received = "FN\x07";
   row.verdict.kind = QsoVerdict::kRejected;
-  row.verdict.reason = "INCORRECT RECIEVED LOCATOR !!!\x1B]0;x";
+  row.verdict.reason = std::make_shared<const std::string>("INCORRECT RECIEVED LOCATOR !!!\x1B]0;x");
   const std::string table = TableOf({row});
   EXPECT_EQ(table.find('\x1B'), std::string::npos) << table;
   EXPECT_EQ(table.find('\x07'), std::string::npos) << table;

@@ -36,7 +36,7 @@ TEST(ExportWarningsTest, NamesEveryQsoTheFileWillNotHoldByReason) {
   const auto verdict = [](QsoVerdict::Kind kind, const char* reason) {
     QsoVerdict v;
     v.kind = kind;
-    v.reason = reason;
+    v.reason = std::make_shared<const std::string>(reason);
     return v;
   };
   // In time order as passed; numbers are the places in the log.

@@ -41,7 +41,7 @@ TEST(QsoVerdictTest, CountsKeepTheReasonsInTheirFirstOrder) {
   const auto rejected = [](const char* reason) {
     QsoVerdict v;
     v.kind = QsoVerdict::kRejected;
-    v.reason = reason;
+    v.reason = std::make_shared<const std::string>(reason);
     return v;
   };
   QsoVerdict dupe;
