@@ -65,9 +65,13 @@ int RunExport(const EntryPoints& api, const HostOptions& options) {
   for (const std::string& warning : ExportWarnings(input.log.qsos, counts.kept)) Warn(warning);
   const std::string unexported = UnexportedQsosWarning(input.log.qsos, verdicts);
   if (!unexported.empty()) Warn(unexported);
+  const RunSummary summary = SummaryOf(input, counts, verdicts);
+  // The typed log is done with: the plug-in's file text takes its place.
+  input.log.qsos = std::vector<LogQso>();
+  verdicts = std::vector<QsoVerdict>();
   const std::string text = RequestScoreText(api);
   PrintScoreText(text);
-  SaySummary(input, counts, verdicts, CurrentDirectory() + RejectionReportOf(input.settings));
+  SaySummary(summary, CurrentDirectory() + RejectionReportOf(input.settings));
 
   const FileState settingsAfter = StateOf(settingsPath);
   const bool confirmed = HeaderConfirmed(text, counts.stored, settingsBefore, settingsAfter);

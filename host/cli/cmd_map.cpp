@@ -18,8 +18,13 @@ int RunMap(const EntryPoints& api, const HostOptions& options) {
   std::vector<QsoVerdict> verdicts;
   if (!VerdictsWithoutFiles(api, input, PluginKeeps::kNothing, &verdicts, &error)) return Fail(error);
   const std::string title = RunTitle(input);
+  const std::vector<QsoRow> rows = QsoRows(input.log.qsos, verdicts);
+  // The rows hold what the map shows: the typed log and the verdicts are
+  // let go before the picture's text is made.
+  input.log.qsos = std::vector<LogQso>();
+  verdicts = std::vector<QsoVerdict>();
   std::string svg;
-  if (!NightMapSvg(QsoRows(input.log.qsos, verdicts), title, &svg, &error)) return Fail("map: " + error);
+  if (!NightMapSvg(rows, title, &svg, &error)) return Fail("map: " + error);
   errno = 0;
   std::FILE* out = std::fopen(options.outputPath.c_str(), "wb");
   bool written = out && std::fwrite(svg.data(), 1, svg.size(), out) == svg.size();

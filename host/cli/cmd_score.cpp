@@ -23,7 +23,7 @@ int RunScore(const EntryPoints& api, const HostOptions& options) {
   std::vector<QsoVerdict> verdicts;
   const RunCounts counts = PassLog(api, input.settings, input.log.qsos, &verdicts);
   PrintScoreText(RequestScoreText(api));
-  SaySummary(input, counts, verdicts, CurrentDirectory() + RejectionReportOf(input.settings));
+  SaySummary(SummaryOf(input, counts, verdicts), CurrentDirectory() + RejectionReportOf(input.settings));
   return kExitDone;
 }
 

@@ -14,25 +14,26 @@ namespace sptdc::host {
 
 namespace {
 
-void SayPeriod(const LogInput& input) {
-  if (!input.hasPeriod) return;
-  const std::int64_t minutes = OperatingTimeOf(input.log.qsos, input.period).seconds / 60;
+void SayPeriod(const RunSummary& summary) {
+  if (!summary.hasPeriod) return;
+  const std::int64_t minutes = summary.operatingSeconds / 60;
   std::fprintf(stderr, "sptdc-host: contest period %s to %s UTC; operating time %lld h %02lld min of 14 h\n",
-               TimeText(input.period.start).c_str(), TimeText(input.period.end).c_str(),
+               TimeText(summary.period.start).c_str(), TimeText(summary.period.end).c_str(),
                static_cast<long long>(minutes / 60), static_cast<long long>(minutes % 60));
 }
 
-void SayClaimedScore(const LogInput& input, const std::vector<QsoVerdict>& verdicts) {
-  const long long points = TotalPoints(input.log.qsos, verdicts);
+void SayClaimedScore(const RunSummary& summary) {
+  const long long points = summary.points;
   std::string claimed = Format("claimed %lld %s", points, points == 1 ? "point" : "points");
   const std::string hint =
       Format("--power LOW or QRP multiplies them by %s or %s", PowerMultiplierText(PowerCategory::kLow),
              PowerMultiplierText(PowerCategory::kQrp));
-  switch (input.power) {
+  switch (summary.power) {
     case PowerCategory::kLow:
     case PowerCategory::kQrp:
-      claimed += Format(" x %s (%s) = %lld", PowerMultiplierText(input.power), PowerCategoryName(input.power),
-                        static_cast<long long>(ClaimedScore(points, input.power)));
+      claimed +=
+          Format(" x %s (%s) = %lld", PowerMultiplierText(summary.power), PowerCategoryName(summary.power),
+                 static_cast<long long>(ClaimedScore(points, summary.power)));
       break;
     case PowerCategory::kHigh:
       claimed += " (HIGH); " + hint;
@@ -75,11 +76,26 @@ void PrintScoreText(const std::string& text) {
   std::fflush(stdout);
 }
 
-void SaySummary(const LogInput& input, const RunCounts& counts, const std::vector<QsoVerdict>& verdicts,
-                const std::string& report) {
+RunSummary SummaryOf(const LogInput& input, const RunCounts& counts,
+                     const std::vector<QsoVerdict>& verdicts) {
+  RunSummary summary;
+  summary.counts = counts;
+  summary.tally = CountVerdicts(verdicts);
+  summary.hasPeriod = input.hasPeriod;
+  if (input.hasPeriod) {
+    summary.period = input.period;
+    summary.operatingSeconds = OperatingTimeOf(input.log.qsos, input.period).seconds;
+  }
+  summary.points = TotalPoints(input.log.qsos, verdicts);
+  summary.power = input.power;
+  return summary;
+}
+
+void SaySummary(const RunSummary& summary, const std::string& report) {
+  const RunCounts& counts = summary.counts;
   std::fprintf(stderr, "sptdc-host: %zu records read, %zu stored, %zu rejected; rejection report: %s\n",
                counts.read, counts.stored, counts.rejected, Printable(report).c_str());
-  const VerdictCounts tally = CountVerdicts(verdicts);
+  const VerdictCounts& tally = summary.tally;
   std::fprintf(stderr, "sptdc-host: %zu counted, %zu dupes, %zu rejected", tally.counted, tally.dupes,
                tally.rejected);
   if (tally.noCall) std::fprintf(stderr, ", %zu stored without a call (not counted)", tally.noCall);
@@ -91,8 +107,8 @@ void SaySummary(const LogInput& input, const RunCounts& counts, const std::vecto
     Warn("the rejection report lacks the lines of " + std::to_string(tally.reportLinesMissing) +
          " QSOs: it could not be written in full (is the disk full?)");
   }
-  SayPeriod(input);
-  SayClaimedScore(input, verdicts);
+  SayPeriod(summary);
+  SayClaimedScore(summary);
 }
 
 }  // namespace sptdc::host

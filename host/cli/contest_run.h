@@ -3,6 +3,7 @@
 // run.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,24 @@ bool EnterWorkingFolder(const HostOptions& options, std::string* error);
 // that follows on standard error.
 void PrintScoreText(const std::string& text);
 
-// The summary of a score or export run on standard error: what was passed,
-// where the report is, what the plug-in decided; the contest period and
-// the operating time; the claimed score after the power multiplier.
-void SaySummary(const LogInput& input, const RunCounts& counts, const std::vector<QsoVerdict>& verdicts,
-                const std::string& report);
+// What the summary of a score or export run says, gathered from the typed
+// log and the verdicts, which can then be let go before the plug-in's score
+// request (an export's file text is then the largest thing in memory).
+struct RunSummary {
+  RunCounts counts;
+  VerdictCounts tally;
+  bool hasPeriod = false;
+  ContestPeriod period;               // when hasPeriod
+  std::int64_t operatingSeconds = 0;  // when hasPeriod
+  long long points = 0;               // what the counted QSOs claim
+  PowerCategory power = PowerCategory::kUnknown;
+};
+
+RunSummary SummaryOf(const LogInput& input, const RunCounts& counts, const std::vector<QsoVerdict>& verdicts);
+
+// The summary on standard error: what was passed, where the report is, what
+// the plug-in decided; the contest period and the operating time; the
+// claimed score after the power multiplier.
+void SaySummary(const RunSummary& summary, const std::string& report);
 
 }  // namespace sptdc::host

@@ -65,10 +65,18 @@ std::string CCabrilloLog::WriteCabrillo(int claimedScore, bool& produced) {
   header[kClaimedScoreLine] = Format("CLAIMED-SCORE: %d\r\n", claimedScore);
   header[kCreatedByLine] = "CREATED-BY: Vexa " + HostVersion() + "\r\n";
 
-  std::string log = "START-OF-LOG: 3.0\r\n";
+  const char kStart[] = "START-OF-LOG: 3.0\r\n";
+  const char kEnd[] = "END-OF-LOG:\r\n";
+  // Sized once: a log of a million QSOs is not copied as its text grows.
+  std::size_t size = sizeof kStart + sizeof kEnd;
+  for (const auto& line : header) size += line.second.size();
+  for (const std::string& line : QsoLines) size += line.size();
+  std::string log;
+  log.reserve(size);
+  log += kStart;
   for (const auto& line : header) log += line.second;
   for (const std::string& line : QsoLines) log += line;
-  log += "END-OF-LOG:\r\n";
+  log += kEnd;
 
   const std::string name = FileBase + ".cbr";
   produced = env_.ReplaceFileContent(name, log);
