@@ -10,12 +10,12 @@
 #include "host/output/world_map.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "host/output/world_land.h"
-#include "util/format.h"
 
 namespace sptdc::host {
 
@@ -226,6 +226,20 @@ std::vector<std::vector<MapPoint>> JoinedPieces(const AzimuthalEquidistant& proj
   return outlines;
 }
 
+// Appends a coordinate in tenths of a user unit as the path writes it:
+// "-12.3", "45". By hand: a map's land has thousands of them, and a printf
+// call for each took a quarter of the time of writing a results site's pages.
+void AppendTenths(std::int64_t value, std::string* path) {
+  if (value < 0) *path += '-';
+  const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : value;
+  char digits[24];
+  path->append(digits, std::to_chars(digits, digits + sizeof digits, magnitude / 10).ptr);
+  if (magnitude % 10 != 0) {
+    *path += '.';
+    *path += static_cast<char>('0' + magnitude % 10);
+  }
+}
+
 // Appends one closed subpath in tenths of a user unit, leaving out points
 // that round to the one before; nothing when fewer than three remain.
 void AppendSubpath(const std::vector<MapPoint>& outline, std::string* path) {
@@ -237,15 +251,13 @@ void AppendSubpath(const std::vector<MapPoint>& outline, std::string* path) {
   }
   while (tenths.size() > 1 && tenths.back() == tenths.front()) tenths.pop_back();
   if (tenths.size() < 3) return;
-  const auto number = [](std::int64_t value) {
-    const std::int64_t whole = std::llabs(value) / 10, tenth = std::llabs(value) % 10;
-    return Format(tenth ? "%s%lld.%lld" : "%s%lld", value < 0 ? "-" : "", static_cast<long long>(whole),
-                  static_cast<long long>(tenth));
-  };
   for (std::size_t i = 0; i < tenths.size(); ++i) {
-    *path += (i == 0 ? "M" : " ") + number(tenths[i].first) + " " + number(tenths[i].second);
+    *path += i == 0 ? 'M' : ' ';
+    AppendTenths(tenths[i].first, path);
+    *path += ' ';
+    AppendTenths(tenths[i].second, path);
   }
-  *path += "Z";
+  *path += 'Z';
 }
 
 }  // namespace
