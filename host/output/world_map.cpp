@@ -34,7 +34,52 @@ constexpr double kTolerance = 0.05;
 // edge of 4 degrees past the antipode within kAntipodeMarginKm.
 constexpr int kMaxHalvings = 24;
 
+// How far a ring must stay from the map's circle, in radians (about 6 m), to
+// be taken whole or left out without being cut: enough for the rounding of
+// the cut's own arithmetic near the circle.
+constexpr double kWholeRingMargin = 1e-6;
+
 using Ring = std::vector<SpherePoint>;
+
+// What a land ring needs for the map's circle: its points without the
+// repeats that make edges of no length, as CutRing leaves a ring that lies
+// wholly inside, and a cap holding the ring and its edges, so that a ring
+// wholly on one side of the circle needs no cutting.
+struct RingOnMap {
+  Ring distinct;
+  SpherePoint capCentre;
+  double capAngle;  // radians
+};
+
+const std::vector<RingOnMap>& RingsOnMap() {
+  static const std::vector<RingOnMap> rings = [] {
+    std::vector<RingOnMap> made;
+    for (const Ring& ring : LandRings()) {
+      RingOnMap& on = made.emplace_back();
+      on.distinct.push_back(ring.front());
+      SpherePoint sum{0, 0, 0};
+      for (std::size_t i = 0; i < ring.size(); ++i) {
+        if (AngleBetween(ring[i], ring[(i + 1) % ring.size()]) != 0)
+          on.distinct.push_back(ring[(i + 1) % ring.size()]);
+        sum = {sum.x + ring[i].x, sum.y + ring[i].y, sum.z + ring[i].z};
+      }
+      on.distinct.pop_back();  // the ring's first point again
+      const double length = std::sqrt(Dot(sum, sum));
+      on.capCentre = length > 0 ? SpherePoint{sum.x / length, sum.y / length, sum.z / length} : ring.front();
+      // A place on an edge lies within half the edge's length of one of its ends.
+      on.capAngle = 0;
+      for (std::size_t i = 0; i < ring.size(); ++i) {
+        const SpherePoint& p = ring[i];
+        const SpherePoint& q = ring[(i + 1) % ring.size()];
+        on.capAngle =
+            std::max(on.capAngle, std::max(AngleBetween(on.capCentre, p), AngleBetween(on.capCentre, q)) +
+                                      AngleBetween(p, q) / 2);
+      }
+    }
+    return made;
+  }();
+  return rings;
+}
 
 // The circle of places radiusKm from the centre: inside are those whose
 // scalar product with the centre is at least cosine.
@@ -268,8 +313,19 @@ std::string WorldLandPath(const AzimuthalEquidistant& projection, double radiusK
   if (!(circle.radiusKm > 0)) return "";
   circle.cosine = Dot(circle.centre, projection.PlaceAt(circle.radiusKm, 0.0));
 
+  // The circle's radius as an angle at the earth's centre.
+  const double reach = circle.radiusKm / AzimuthalEquidistant::AntipodeKm() * kPi;
   std::vector<Ring> closed, pieces;
-  for (const Ring& ring : LandRings()) CutRing(ring, circle, &closed, &pieces);
+  for (std::size_t i = 0; i < LandRings().size(); ++i) {
+    const RingOnMap& ring = RingsOnMap()[i];
+    const double apart = AngleBetween(circle.centre, ring.capCentre);
+    if (apart - ring.capAngle > reach + kWholeRingMargin) continue;  // wholly outside
+    if (apart + ring.capAngle < reach - kWholeRingMargin) {
+      if (ring.distinct.size() >= 3) closed.push_back(ring.distinct);  // wholly inside
+    } else {
+      CutRing(LandRings()[i], circle, &closed, &pieces);
+    }
+  }
 
   std::string path;
   for (const Ring& ring : closed) {
