@@ -26,7 +26,7 @@ struct MapQso {
   std::string call;
   std::string locator;  // received, normalised; empty when it is no locator
   Verdict verdict;
-  int points;  // scored QSOs: with the bonus factor
+  int points;  // the plug-in's points for the distance (QsoCheck::basePoints)
   int km;      // QsoCheck::km
 };
 
@@ -43,7 +43,7 @@ std::string CentreAndQsos(const ContestLog& log, const LogCheck& check, std::vec
     }
     std::string received = NormalLocator(qso.receivedExchange);
     if (!IsAcceptedLocator(received)) received.clear();
-    qsos->push_back({qso.call, received, judged.verdict, judged.points, judged.km});
+    qsos->push_back({qso.call, received, judged.verdict, judged.basePoints, judged.km});
   }
   return centre;
 }

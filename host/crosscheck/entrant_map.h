@@ -1,7 +1,8 @@
 // entrant_map.h - the map on a checked log's page: the log's QSOs around its
 // own locator on the host's distance map (host/output/distance_map.h). A QSO
-// that keeps its points (ok, unique, unverified) is a dot coloured by its
-// points; one that lost them (every other verdict, as in the page's table of
+// that keeps its points (ok, unique, unverified) is a dot coloured by the
+// points its distance earns, as on the night map (the bonus factor of the
+// other station's power aside); one that lost them (every other verdict, as in the page's table of
 // QSOs that lost points) is a cross, so that the shape and not only the
 // colour tells them apart. The legend counts the crosses, and names those
 // lost QSOs that have no locator to stand at.

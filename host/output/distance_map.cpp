@@ -126,7 +126,8 @@ void AppendColourKey(double left, double top, double width, int maxPoints, std::
     const double x = left + (points - 1) * swatch;
     *svg += Format("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"10\" fill=\"%s\"/>\n", x, top + 5,
                    swatch, PointsColour(points, maxPoints).c_str());
-    if (points == 1 || points == maxPoints || points % every == 0) {
+    // A multiple of every is numbered unless it stands too near the last.
+    if (points == 1 || points == maxPoints || (points % every == 0 && 2 * (maxPoints - points) >= every)) {
       *svg += Format("<text x=\"%.1f\" y=\"%.1f\" font-size=\"9\" text-anchor=\"middle\">%d</text>\n",
                      x + swatch / 2, top + 25, points);
     }

@@ -67,7 +67,7 @@ void AppendQsoDots(const std::vector<MapDot>& dots, int maxPoints, std::string* 
 
 // The key of the dot colours: a heading at (left, top) and below it a
 // swatch for each number of points over width, numbered (every few of them
-// when there are many).
+// when there are many, and always the first and the last).
 void AppendColourKey(double left, double top, double width, int maxPoints, std::string* svg);
 
 }  // namespace sptdc::host

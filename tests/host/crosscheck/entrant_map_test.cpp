@@ -25,8 +25,10 @@ std::string Group(const std::string& svg, const std::string& id) {
 }
 
 TEST(EntrantMapTest, LostQsosAreCrossesAndTheLegendCountsThem) {
-  // K1AA: DL1BB ok, then again (dupe); OH2DD nil (its log lacks K1AA);
-  // JA1ZZ unique; W1XX with no locator (invalid-grid, nowhere to stand).
+  // K1AA: DL1BB (LOW) ok, then again (dupe); OH2DD nil (its log lacks
+  // K1AA); JA1ZZ unique; W1XX with no locator (invalid-grid, nowhere to
+  // stand). A dot's colour and tooltip go by the distance's points: 12 for
+  // DL1BB, whose LOW log doubles them in the score.
   const std::vector<ContestLog> logs = {
       LogBuilder("K1AA", "FN42")
           .Qso(2100, "DL1BB", "JO51")
@@ -35,7 +37,7 @@ TEST(EntrantMapTest, LostQsosAreCrossesAndTheLegendCountsThem) {
           .Qso(2130, "W1XX", "ZZ12")
           .Qso(2200, "DL1BB", "JO51")
           .Build(),
-      LogBuilder("DL1BB", "JO51").Qso(2101, "K1AA", "FN42").Build(),
+      LogBuilder("DL1BB", "JO51").Power("LOW").Qso(2101, "K1AA", "FN42").Build(),
       LogBuilder("OH2DD", "KP20").Qso(2300, "G3CC", "IO91").Build(),
   };
   const ContestCheck check = CheckNight(logs);
