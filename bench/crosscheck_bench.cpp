@@ -5,7 +5,10 @@
 //   clock offsets, matching, verdicts, points and ranks; the contest is
 //   generated once per N, outside the timing.
 // CrossCheckRun/N: the same and the whole results folder written (results,
-//   qsos.csv, summary, refused, one report per log) into a temporary folder.
+//   qsos.csv, summary, refused, one report per log, the web site) into a
+//   temporary folder.
+// ResultsSite/N: the web site of that folder alone, made in memory: index.html
+//   and each log's page with its map, from a check done outside the timing.
 // Each reports the QSO lines, the process's peak resident memory so far
 // (getrusage; the sizes run from small to large, and the contest of the
 // previous size is freed first, so the peak after N is that of holding and
@@ -21,6 +24,7 @@
 
 #include "host/crosscheck/contest_check.h"
 #include "host/crosscheck/crosscheck_run.h"
+#include "host/crosscheck/results_site.h"
 #include "support/contest_generator.h"
 
 namespace sptdc::bench {
@@ -103,7 +107,33 @@ void CrossCheckRun(benchmark::State& state) {
   state.counters["qso_lines"] = static_cast<double>(Lines(contest));
   state.counters["peak_rss_MiB"] = PeakRssMib();
 }
-BENCHMARK(CrossCheckRun)->Arg(2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CrossCheckRun)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", Least);
+
+void ResultsSite(benchmark::State& state) {
+  const testing::GeneratedContest& contest = Contest(static_cast<std::size_t>(state.range(0)));
+  const host::crosscheck::ContestCheck check = host::crosscheck::CheckContest(contest.logs, {});
+  std::vector<std::string> pageNames;
+  for (const host::crosscheck::LogCheck& log : check.logs) pageNames.push_back(log.entrant.call + ".html");
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    bytes = host::crosscheck::ResultsIndexHtml(check, pageNames).size();
+    for (std::size_t log = 0; log < check.logs.size(); ++log) {
+      bytes += host::crosscheck::EntrantPageHtml(contest.logs, check, log).size();
+    }
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["site_MiB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+  state.counters["peak_rss_MiB"] = PeakRssMib();
+}
+BENCHMARK(ResultsSite)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", Least);
 
 }  // namespace
 }  // namespace sptdc::bench

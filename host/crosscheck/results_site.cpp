@@ -4,6 +4,7 @@
 
 #include "host/crosscheck/contest_outputs.h"
 #include "host/crosscheck/contest_time.h"
+#include "host/crosscheck/entrant_map.h"
 #include "host/output/html_page.h"
 #include "util/format.h"
 
@@ -140,6 +141,15 @@ std::string EntrantPageHtml(const std::vector<ContestLog>& logs, const ContestCh
                      HtmlEscaped("Log check of " + log.entrant.call) + "</h1>\n<p>" +
                      HtmlEscaped("Contest period: " + PeriodText(check.start)) + "</p>\n";
   body += HtmlSection("result", "Result", TermsHtml(EntrantSummary(log)));
+  std::string map, noMap;
+  body += HtmlSection("map", "Map",
+                      EntrantMapSvg(logs, check, index, &map, &noMap)
+                          ? HtmlSvgFigure(map,
+                                          "The log's QSOs around its own locator at their bearing and "
+                                          "distance: a dot per QSO that keeps its points, coloured by them, "
+                                          "and a cross per QSO that lost points. A mark's tooltip names the "
+                                          "QSO.")
+                          : "<p>No map: " + HtmlEscaped(noMap) + ".</p>\n");
   body += HtmlSection("lost", "QSOs that lost points", anyLost ? lost.Html() : none);
   body += HtmlSection("uniques", "Uniques", anyUnique ? uniques.Html() : none);
   body += HtmlSection("busted-by-others", "Your call copied wrong by others",

@@ -24,7 +24,8 @@ std::vector<std::string> PageFileNames(const std::vector<std::string>& reportNam
 // count of every verdict.
 std::string ResultsIndexHtml(const ContestCheck& check, const std::vector<std::string>& pageNames);
 
-// CALL.html: the report of reports/CALL.txt as a page.
+// CALL.html: the report of reports/CALL.txt as a page, with the map of the
+// log's QSOs (entrant_map.h).
 std::string EntrantPageHtml(const std::vector<ContestLog>& logs, const ContestCheck& check, std::size_t log);
 
 }  // namespace sptdc::host::crosscheck

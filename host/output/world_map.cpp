@@ -10,12 +10,12 @@
 #include "host/output/world_map.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
 #include "host/output/world_land.h"
-#include "util/format.h"
 
 namespace sptdc::host {
 
@@ -34,7 +34,52 @@ constexpr double kTolerance = 0.05;
 // edge of 4 degrees past the antipode within kAntipodeMarginKm.
 constexpr int kMaxHalvings = 24;
 
+// How far a ring must stay from the map's circle, in radians (about 6 m), to
+// be taken whole or left out without being cut: enough for the rounding of
+// the cut's own arithmetic near the circle.
+constexpr double kWholeRingMargin = 1e-6;
+
 using Ring = std::vector<SpherePoint>;
+
+// What a land ring needs for the map's circle: its points without the
+// repeats that make edges of no length, as CutRing leaves a ring that lies
+// wholly inside, and a cap holding the ring and its edges, so that a ring
+// wholly on one side of the circle needs no cutting.
+struct RingOnMap {
+  Ring distinct;
+  SpherePoint capCentre;
+  double capAngle;  // radians
+};
+
+const std::vector<RingOnMap>& RingsOnMap() {
+  static const std::vector<RingOnMap> rings = [] {
+    std::vector<RingOnMap> made;
+    for (const Ring& ring : LandRings()) {
+      RingOnMap& on = made.emplace_back();
+      on.distinct.push_back(ring.front());
+      SpherePoint sum{0, 0, 0};
+      for (std::size_t i = 0; i < ring.size(); ++i) {
+        if (AngleBetween(ring[i], ring[(i + 1) % ring.size()]) != 0)
+          on.distinct.push_back(ring[(i + 1) % ring.size()]);
+        sum = {sum.x + ring[i].x, sum.y + ring[i].y, sum.z + ring[i].z};
+      }
+      on.distinct.pop_back();  // the ring's first point again
+      const double length = std::sqrt(Dot(sum, sum));
+      on.capCentre = length > 0 ? SpherePoint{sum.x / length, sum.y / length, sum.z / length} : ring.front();
+      // A place on an edge lies within half the edge's length of one of its ends.
+      on.capAngle = 0;
+      for (std::size_t i = 0; i < ring.size(); ++i) {
+        const SpherePoint& p = ring[i];
+        const SpherePoint& q = ring[(i + 1) % ring.size()];
+        on.capAngle =
+            std::max(on.capAngle, std::max(AngleBetween(on.capCentre, p), AngleBetween(on.capCentre, q)) +
+                                      AngleBetween(p, q) / 2);
+      }
+    }
+    return made;
+  }();
+  return rings;
+}
 
 // The circle of places radiusKm from the centre: inside are those whose
 // scalar product with the centre is at least cosine.
@@ -226,6 +271,20 @@ std::vector<std::vector<MapPoint>> JoinedPieces(const AzimuthalEquidistant& proj
   return outlines;
 }
 
+// Appends a coordinate in tenths of a user unit as the path writes it:
+// "-12.3", "45". By hand: a map's land has thousands of them, and a printf
+// call for each took a quarter of the time of writing a results site's pages.
+void AppendTenths(std::int64_t value, std::string* path) {
+  if (value < 0) *path += '-';
+  const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : value;
+  char digits[24];
+  path->append(digits, std::to_chars(digits, digits + sizeof digits, magnitude / 10).ptr);
+  if (magnitude % 10 != 0) {
+    *path += '.';
+    *path += static_cast<char>('0' + magnitude % 10);
+  }
+}
+
 // Appends one closed subpath in tenths of a user unit, leaving out points
 // that round to the one before; nothing when fewer than three remain.
 void AppendSubpath(const std::vector<MapPoint>& outline, std::string* path) {
@@ -237,15 +296,13 @@ void AppendSubpath(const std::vector<MapPoint>& outline, std::string* path) {
   }
   while (tenths.size() > 1 && tenths.back() == tenths.front()) tenths.pop_back();
   if (tenths.size() < 3) return;
-  const auto number = [](std::int64_t value) {
-    const std::int64_t whole = std::llabs(value) / 10, tenth = std::llabs(value) % 10;
-    return Format(tenth ? "%s%lld.%lld" : "%s%lld", value < 0 ? "-" : "", static_cast<long long>(whole),
-                  static_cast<long long>(tenth));
-  };
   for (std::size_t i = 0; i < tenths.size(); ++i) {
-    *path += (i == 0 ? "M" : " ") + number(tenths[i].first) + " " + number(tenths[i].second);
+    *path += i == 0 ? 'M' : ' ';
+    AppendTenths(tenths[i].first, path);
+    *path += ' ';
+    AppendTenths(tenths[i].second, path);
   }
-  *path += "Z";
+  *path += 'Z';
 }
 
 }  // namespace
@@ -256,8 +313,19 @@ std::string WorldLandPath(const AzimuthalEquidistant& projection, double radiusK
   if (!(circle.radiusKm > 0)) return "";
   circle.cosine = Dot(circle.centre, projection.PlaceAt(circle.radiusKm, 0.0));
 
+  // The circle's radius as an angle at the earth's centre.
+  const double reach = circle.radiusKm / AzimuthalEquidistant::AntipodeKm() * kPi;
   std::vector<Ring> closed, pieces;
-  for (const Ring& ring : LandRings()) CutRing(ring, circle, &closed, &pieces);
+  for (std::size_t i = 0; i < LandRings().size(); ++i) {
+    const RingOnMap& ring = RingsOnMap()[i];
+    const double apart = AngleBetween(circle.centre, ring.capCentre);
+    if (apart - ring.capAngle > reach + kWholeRingMargin) continue;  // wholly outside
+    if (apart + ring.capAngle < reach - kWholeRingMargin) {
+      if (ring.distinct.size() >= 3) closed.push_back(ring.distinct);  // wholly inside
+    } else {
+      CutRing(LandRings()[i], circle, &closed, &pieces);
+    }
+  }
 
   std::string path;
   for (const Ring& ring : closed) {

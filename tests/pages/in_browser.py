@@ -18,7 +18,8 @@ headless, from its file URL) and checks what a reader would get:
 of the page's top W by H CSS pixels (more of the page is left out). Exits 0
 when everything holds, 1 with the faults, and 77 (the test is skipped) when
 the browser is not installed. Needs only the Python standard library: the
-browser is driven through its DevTools protocol on a pipe.
+browser is driven through its DevTools protocol on a pipe; that driver, the
+DOM dump and the fault checks serve results_in_browser.py too.
 """
 
 import argparse
@@ -197,13 +198,24 @@ class DomRows(html.parser.HTMLParser):
         self.text.append(data)
 
 
-def dom_faults(browser, profile, url, args):
+def dump_dom(browser, profile, url):
+    """The DOM as the browser holds it once the page's script ran
+    (--dump-dom), in a profile of its own; raises RuntimeError when the
+    browser gives none."""
     dump = subprocess.run([browser] + FLAGS + ["--user-data-dir=" + profile, "--dump-dom", url],
                           capture_output=True, text=True, timeout=120)
     if dump.returncode != 0 or "</html>" not in dump.stdout:
-        return ["--dump-dom failed (%d): %s" % (dump.returncode, dump.stderr[-2000:])]
+        raise RuntimeError("--dump-dom failed (%d): %s" % (dump.returncode, dump.stderr[-2000:]))
+    return dump.stdout
+
+
+def dom_faults(browser, profile, url, args):
+    try:
+        dumped = dump_dom(browser, profile, url)
+    except RuntimeError as e:
+        return [str(e)]
     dom = DomRows()
-    dom.feed(dump.stdout)
+    dom.feed(dumped)
     text = " ".join(" ".join(dom.text).split())
     found = ["the DOM lacks the text %r" % t for t in args.text if t not in text]
     if dom.rows != args.rows:
@@ -268,6 +280,16 @@ def screenshot(browser, url, args):
         out.write(base64.b64decode(shot["data"]))
 
 
+def browser_installed(browser):
+    """Whether the browser is there; prints which it is, or that the check is
+    skipped."""
+    if not browser or browser.endswith("NOTFOUND") or not shutil.which(browser):
+        print("SKIPPED: no browser (Debian's chromium is not installed): the page was not checked in a browser")
+        return False
+    print("browser: %s" % subprocess.run([browser, "--version"], capture_output=True, text=True).stdout.strip())
+    return True
+
+
 def kind_count(text):
     kind, _, count = text.partition("=")
     return kind, int(count)
@@ -284,13 +306,10 @@ def main():
     parser.add_argument("--width", type=int, default=1280)
     parser.add_argument("--height", type=int, default=2000)
     args = parser.parse_args()
-    if not args.browser or args.browser.endswith("NOTFOUND") or not shutil.which(args.browser):
-        print("SKIPPED: no browser (Debian's chromium is not installed): the page was not checked in a browser")
+    if not browser_installed(args.browser):
         return SKIPPED
     url = "file://" + os.path.abspath(args.page)
     with tempfile.TemporaryDirectory(prefix="sptdc-browser-") as profile:
-        version = subprocess.run([args.browser, "--version"], capture_output=True, text=True).stdout.strip()
-        print("browser: %s" % version)
         faults = dom_faults(args.browser, os.path.join(profile, "dump"), url, args)
         os.mkdir(os.path.join(profile, "cdp"))
         browser = Browser(args.browser, os.path.join(profile, "cdp"))

@@ -4,15 +4,26 @@ HTML5: any error or warning fails.
 
   valid_html.py TIDY PAGE...
 
+A PAGE that is a folder stands for every .html file in it.
+
 Exits 0 when every page is valid, 1 with tidy's messages, and 77 (the test
 is skipped) when tidy is not installed.
 """
 
+import os
 import shutil
 import subprocess
 import sys
 
 SKIPPED = 77
+
+
+def expanded(pages):
+    for page in pages:
+        if os.path.isdir(page):
+            yield from sorted(os.path.join(page, name) for name in os.listdir(page) if name.endswith(".html"))
+        else:
+            yield page
 
 
 def main(tidy, pages):
@@ -21,7 +32,7 @@ def main(tidy, pages):
         return SKIPPED
     print(subprocess.run([tidy, "--version"], capture_output=True, text=True).stdout.strip())
     faults = 0
-    for page in pages:
+    for page in expanded(pages):
         # -e: messages only; exit status 1 for warnings, 2 for errors.
         result = subprocess.run([tidy, "-e", "-q", "--doctype", "html5", "--show-warnings", "yes", page],
                                 capture_output=True, text=True)
