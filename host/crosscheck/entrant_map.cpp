@@ -41,9 +41,9 @@ std::string CentreAndQsos(const ContestLog& log, const LogCheck& check, std::vec
       const std::string sent = SentLocatorOf(check.entrant, qso);
       if (IsAcceptedLocator(sent)) centre = sent;
     }
-    std::string received = NormalLocator(qso.receivedExchange);
+    std::string received = NormalLocator(std::string(qso.receivedExchange()));
     if (!IsAcceptedLocator(received)) received.clear();
-    qsos->push_back({qso.call, received, judged.verdict, judged.basePoints, judged.km});
+    qsos->push_back({std::string(qso.call()), received, judged.verdict, judged.basePoints, judged.km});
   }
   return centre;
 }
