@@ -70,4 +70,19 @@ std::size_t InvalidQsos(const LogCheck& log) {
   return count;
 }
 
+CheckTotals TotalsOf(const ContestCheck& check) {
+  CheckTotals totals;
+  for (const LogCheck& log : check.logs) {
+    if (!log.refusedReason.empty()) {
+      ++totals.refused;
+      continue;
+    }
+    ++totals.logs;
+    if (log.entrant.checkLog) ++totals.checkLogs;
+    totals.lines += log.qsos.size();
+    for (std::size_t v = 0; v < kVerdictCount; ++v) totals.verdicts[v] += log.verdicts[v];
+  }
+  return totals;
+}
+
 }  // namespace sptdc::host::crosscheck

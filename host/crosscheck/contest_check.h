@@ -93,4 +93,14 @@ std::size_t ScoredQsos(const LogCheck& log);
 // not-160m + not-cw + invalid-grid.
 std::size_t InvalidQsos(const LogCheck& log);
 
+// What the logs the check kept hold together; the logs it refused apart.
+struct CheckTotals {
+  std::size_t logs = 0;  // check logs included
+  std::size_t checkLogs = 0;
+  std::size_t refused = 0;  // by the check: no own call, or another log of the same call
+  std::size_t lines = 0;    // QSO lines
+  std::array<std::size_t, kVerdictCount> verdicts{};
+};
+CheckTotals TotalsOf(const ContestCheck& check);
+
 }  // namespace sptdc::host::crosscheck

@@ -121,18 +121,13 @@ bool RunCrossCheck(const std::vector<ContestLog>& logs, const std::vector<std::s
   say(Format("checking %zu logs", logs.size()));
   const ContestCheck check = CheckContest(logs, options);
 
+  const CheckTotals totals = TotalsOf(check);
   *counts = CrossCheckCounts();
   counts->logsRead = logs.size() + unread.size();
-  counts->logsRefused = unread.size();
-  for (const LogCheck& log : check.logs) {
-    if (!log.refusedReason.empty()) {
-      ++counts->logsRefused;
-      continue;
-    }
-    ++counts->logsChecked;
-    counts->qsoLines += log.qsos.size();
-    for (std::size_t v = 0; v < kVerdictCount; ++v) counts->verdicts[v] += log.verdicts[v];
-  }
+  counts->logsChecked = totals.logs;
+  counts->logsRefused = unread.size() + totals.refused;
+  counts->qsoLines = totals.lines;
+  counts->verdicts = totals.verdicts;
 
   if (!MakeFolder(dir, error)) return false;
   say("writing results.csv and summary.txt");

@@ -32,19 +32,11 @@ std::string TermsHtml(const std::string& text) {
 }
 
 std::string RunHtml(const ContestCheck& check) {
-  std::size_t logs = 0;
-  std::size_t checkLogs = 0;
-  std::size_t lines = 0;
-  for (const LogCheck& log : check.logs) {
-    if (!log.refusedReason.empty()) continue;
-    ++logs;
-    if (log.entrant.checkLog) ++checkLogs;
-    lines += log.qsos.size();
-  }
+  const CheckTotals totals = TotalsOf(check);
   return TermsHtml(
       "Contest period: " + PeriodText(check.start) + "\n" +
       Format("Window: %d minutes\nPenalty: %d\nLogs checked: %zu (%zu check logs)\nQSO lines: %zu\n",
-             check.windowMinutes, check.penalty, logs, checkLogs, lines));
+             check.windowMinutes, check.penalty, totals.logs, totals.checkLogs, totals.lines));
 }
 
 HtmlTable CategoryTable(const std::string& title) {
@@ -79,11 +71,7 @@ std::string ResultsHtml(const ContestCheck& check, const std::vector<std::string
 }
 
 std::string VerdictsHtml(const ContestCheck& check) {
-  std::array<std::size_t, kVerdictCount> verdicts{};
-  for (const LogCheck& log : check.logs) {
-    if (!log.refusedReason.empty()) continue;
-    for (std::size_t v = 0; v < kVerdictCount; ++v) verdicts[v] += log.verdicts[v];
-  }
+  const std::array<std::size_t, kVerdictCount> verdicts = TotalsOf(check).verdicts;
   HtmlTable table("QSO lines of the checked logs by verdict", {{"Verdict"}, {"QSOs", true}, {"Scored"}});
   for (std::size_t v = 0; v < kVerdictCount; ++v) {
     const Verdict verdict = static_cast<Verdict>(v);

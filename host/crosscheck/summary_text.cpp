@@ -1,6 +1,4 @@
 // summary.txt: the whole contest by category, for the sponsor.
-#include <array>
-
 #include "host/crosscheck/contest_outputs.h"
 #include "host/crosscheck/contest_time.h"
 #include "util/format.h"
@@ -21,23 +19,14 @@ std::string ResultNotes(const LogCheck& log) {
 }
 
 std::string SummaryText(const ContestCheck& check) {
-  std::array<std::size_t, kVerdictCount> verdicts{};
-  std::size_t logs = 0;
-  std::size_t checkLogs = 0;
-  std::size_t lines = 0;
-  for (const LogCheck& log : check.logs) {
-    if (!log.refusedReason.empty()) continue;
-    ++logs;
-    if (log.entrant.checkLog) ++checkLogs;
-    lines += log.qsos.size();
-    for (std::size_t v = 0; v < kVerdictCount; ++v) verdicts[v] += log.verdicts[v];
-  }
+  const CheckTotals totals = TotalsOf(check);
   std::string out = "Log check\n";
   out += "Contest period: " + PeriodText(check.start) + "\n";
   out += Format("Window %d minutes, penalty %d\n", check.windowMinutes, check.penalty);
-  out += Format("Logs checked: %zu (%zu check logs); QSO lines: %zu\nVerdicts:", logs, checkLogs, lines);
+  out += Format("Logs checked: %zu (%zu check logs); QSO lines: %zu\nVerdicts:", totals.logs,
+                totals.checkLogs, totals.lines);
   for (std::size_t v = 0; v < kVerdictCount; ++v) {
-    out += Format(" %s %zu%s", VerdictName(static_cast<Verdict>(v)), verdicts[v],
+    out += Format(" %s %zu%s", VerdictName(static_cast<Verdict>(v)), totals.verdicts[v],
                   v + 1 < kVerdictCount ? "," : "\n");
   }
   std::string title;
