@@ -6,6 +6,7 @@
 #include "host/output/html_page.h"
 #include "util/ascii.h"
 #include "util/format.h"
+#include "util/replace_all.h"
 
 namespace sptdc::host {
 
@@ -71,32 +72,24 @@ std::string ScoreTextHtml(const std::string& text) {
   return html;
 }
 
-std::string RowKind(const QsoVerdict& verdict) {
-  switch (verdict.kind) {
-    case QsoVerdict::kCounted:
-      return "counted";
-    case QsoVerdict::kDupe:
-      return "dupe";
-    case QsoVerdict::kNoCall:
-      return "no-call";
-    case QsoVerdict::kRejected:
-      break;
-  }
-  return "rejected";
-}
+// A kind of verdict as a row's class and filter choice: "no-call" for "no call".
+std::string RowKind(QsoVerdict::Kind kind) { return ReplaceAll(VerdictKindName(kind), " ", "-"); }
 
 std::string VerdictsHtml(const std::vector<QsoRow>& rows) {
   std::vector<QsoVerdict> verdicts;
   for (const QsoRow& row : rows) verdicts.push_back(row.verdict);
   const VerdictCounts counts = CountVerdicts(verdicts);
   HtmlTable table("What the plug-in made of each QSO", {{"Verdict"}, {"QSOs", true}});
-  table.AddRow({"counted", std::to_string(counts.counted)});
-  table.AddRow({"dupe", std::to_string(counts.dupes)}, counts.dupes ? "dupe" : "");
+  table.AddRow({VerdictKindName(QsoVerdict::kCounted), std::to_string(counts.counted)});
+  table.AddRow({VerdictKindName(QsoVerdict::kDupe), std::to_string(counts.dupes)},
+               counts.dupes ? RowKind(QsoVerdict::kDupe) : "");
   for (const auto& reason : counts.reasons) {
-    table.AddRow({"rejected: " + reason.first, std::to_string(reason.second)}, "rejected");
+    table.AddRow({"rejected: " + reason.first, std::to_string(reason.second)},
+                 RowKind(QsoVerdict::kRejected));
   }
   if (counts.noCall)
-    table.AddRow({"stored without a call (not counted)", std::to_string(counts.noCall)}, "no-call");
+    table.AddRow({"stored without a call (not counted)", std::to_string(counts.noCall)},
+                 RowKind(QsoVerdict::kNoCall));
   return table.Html();
 }
 
@@ -148,7 +141,7 @@ std::string QsosHtml(const LogReport& report) {
                                    std::to_string(row.points),
                                    VerdictText(row.verdict)};
     if (notes) cells.push_back(i < report.notes.size() ? report.notes[i] : "");
-    table.AddRow(cells, RowKind(row.verdict));
+    table.AddRow(cells, RowKind(row.verdict.kind));
   }
   return table.Id("qso-table").Sortable().FilterByKind("QSOs").Cards().Html();
 }

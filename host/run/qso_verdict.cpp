@@ -26,8 +26,8 @@ QsoVerdict VerdictOf(bool stored, bool repeat, const std::string& call, const st
   return verdict;
 }
 
-std::string VerdictText(const QsoVerdict& verdict) {
-  switch (verdict.kind) {
+const char* VerdictKindName(QsoVerdict::Kind kind) {
+  switch (kind) {
     case QsoVerdict::kCounted:
       return "counted";
     case QsoVerdict::kDupe:
@@ -37,7 +37,11 @@ std::string VerdictText(const QsoVerdict& verdict) {
     case QsoVerdict::kRejected:
       break;
   }
-  return verdict.Reason();
+  return "rejected";
+}
+
+std::string VerdictText(const QsoVerdict& verdict) {
+  return verdict.kind == QsoVerdict::kRejected ? verdict.Reason() : VerdictKindName(verdict.kind);
 }
 
 VerdictCounts CountVerdicts(const std::vector<QsoVerdict>& verdicts) {

@@ -32,6 +32,9 @@ struct QsoVerdict {
 // stored QSO without a call is kept but never counted.
 QsoVerdict VerdictOf(bool stored, bool repeat, const std::string& call, const std::string& reportLines);
 
+// A kind of verdict as a word: "counted", "dupe", "rejected", "no call".
+const char* VerdictKindName(QsoVerdict::Kind kind);
+
 // The verdict as a word or the reason: "counted", "dupe", "no call", or the
 // rejection's message.
 std::string VerdictText(const QsoVerdict& verdict);
