@@ -1,7 +1,6 @@
 #include "host/logs/contest_period.h"
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 namespace sptdc::host {
@@ -41,19 +40,27 @@ bool ContestPeriod::Holds(const QsoTime& time) const {
   return time.state == QsoTime::kValid && time.Seconds() >= start.Seconds() && time.Seconds() < end.Seconds();
 }
 
+void PeriodTally::Add(std::int64_t seconds) { ++perStart_[PeriodStartOf(seconds)]; }
+
+bool PeriodTally::Busiest(std::int64_t* start) const {
+  if (perStart_.empty()) return false;
+  // In ascending order of start: the first of the most wins.
+  const auto most = std::max_element(perStart_.begin(), perStart_.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+  *start = most->first;
+  return true;
+}
+
 bool FindContestPeriod(const std::vector<LogQso>& qsos, const QsoTime* start, ContestPeriod* period) {
   std::int64_t begin = 0;
   if (start) {
     begin = start->Seconds();
   } else {
-    std::map<std::int64_t, std::size_t> perStart;  // ordered: the earliest of equals wins
+    PeriodTally tally;
     for (const LogQso& qso : qsos) {
-      if (qso.time.state == QsoTime::kValid) ++perStart[PeriodStartOf(qso.time.Seconds())];
+      if (qso.time.state == QsoTime::kValid) tally.Add(qso.time.Seconds());
     }
-    if (perStart.empty()) return false;
-    const auto most = std::max_element(perStart.begin(), perStart.end(),
-                                       [](const auto& a, const auto& b) { return a.second < b.second; });
-    begin = most->first;
+    if (!tally.Busiest(&begin)) return false;
   }
   period->start = TimeAt(begin);
   period->end = TimeAt(begin + kContestSeconds);

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "host/logs/contest_log.h"
@@ -24,6 +25,20 @@ struct ContestPeriod {
 
   // True for a valid time from start up to, not including, end.
   bool Holds(const QsoTime& time) const;
+};
+
+// Counts times by the contest period that holds them, to find the busiest:
+// the default period of a log or of a whole contest. Times are seconds from
+// any midnight UTC (QsoTime::Seconds, or the cross-check's own count).
+class PeriodTally {
+ public:
+  void Add(std::int64_t seconds);
+  // The start of the period that holds the most of the times, the earliest
+  // of equals; false when none was added.
+  bool Busiest(std::int64_t* start) const;
+
+ private:
+  std::map<std::int64_t, std::size_t> perStart_;
 };
 
 // The period from start when it is not null, else from 15:00 UTC of the day
